@@ -1,0 +1,4 @@
+// The application's identity.
+namespace app {
+const char* const kApplicationName = "Kelvand";
+}

@@ -1,0 +1,2 @@
+// Kelvand: the desktop entry point.
+int main() { return 0; }
