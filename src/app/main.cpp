@@ -1,2 +1,4 @@
 // Kelvand: the desktop entry point.
-int main() { return 0; }
+int main() {
+    return 0;
+}
