@@ -9,16 +9,16 @@
 namespace app {
 
 struct LaunchOptions {
-    std::string dataDir;      ///< the writable folder; empty: the user's data folder (the game) or a fresh temporary one
-    std::string contentDir;   ///< the read-only folder holding table/; empty: the built one
+    std::string dataDir;     ///< the writable folder; empty: the user's data folder (the game) or a fresh temporary one
+    std::string contentDir;  ///< the read-only folder holding table/; empty: the built one
     std::string settingsFile;
     int width = 640, height = 1138;
     bool sizeGiven = false;
-    std::string lang;         ///< KR, JP, US, CN or TW; empty: the system's
+    std::string lang;  ///< KR, JP, US, CN or TW; empty: the system's
     uint64_t seed = 1;
     std::string now = "2026-01-05 12:00:00";
     std::string saveFile;
-    std::string script;       ///< the scripted player's script; empty: standard input
+    std::string script;  ///< the scripted player's script; empty: standard input
 };
 
 enum class OptionSet { Game, Playtest };

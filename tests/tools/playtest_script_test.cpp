@@ -30,12 +30,9 @@ TEST(PlaytestScript, NamesTheLineOfABadCommand) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"start\nfly 3\n", "line 2: unknown command 'fly'"},
-        {"wait\n", "line 1: wait takes seconds"},
-        {"wait -1\n", "line 1: wait takes seconds"},
-        {"tap 1,x\n", "line 1: bad target '1,x'"},
-        {"drag 1,2 Shop 1\n", "line 1: drag takes X,Y X,Y S"},
-        {"monkey 2.5\n", "line 1: monkey takes a count"},
+        {"start\nfly 3\n", "line 2: unknown command 'fly'"},   {"wait\n", "line 1: wait takes seconds"},
+        {"wait -1\n", "line 1: wait takes seconds"},           {"tap 1,x\n", "line 1: bad target '1,x'"},
+        {"drag 1,2 Shop 1\n", "line 1: drag takes X,Y X,Y S"}, {"monkey 2.5\n", "line 1: monkey takes a count"},
         {"back now\n", "line 1: back takes no argument"},
     };
     for (auto& c : cases) {

@@ -19,21 +19,24 @@ bool ParseNumber(const std::string& s, double& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool ParseSeconds(const std::string& s, double& out) { return ParseNumber(s, out) && out >= 0; }
+bool ParseSeconds(const std::string& s, double& out) {
+    return ParseNumber(s, out) && out >= 0;
+}
 
 std::vector<std::string> Words(const std::string& s) {
     std::istringstream in(s);
     std::vector<std::string> w;
-    for (std::string x; in >> x;) w.push_back(x);
+    for (std::string x; in >> x;)
+        w.push_back(x);
     return w;
 }
 
 const std::map<std::string, Verb>& Verbs() {
     static const std::map<std::string, Verb> verbs = {
-        {"start", Verb::Start}, {"skip", Verb::Skip},   {"wait", Verb::Wait},     {"tap", Verb::Tap},
-        {"hold", Verb::Hold},   {"drag", Verb::Drag},   {"type", Verb::Type},     {"back", Verb::Back},
-        {"away", Verb::Away},   {"expect", Verb::Expect}, {"shot", Verb::Shot},   {"tree", Verb::Tree},
-        {"save", Verb::Save},   {"lint", Verb::Lint},   {"monkey", Verb::Monkey}, {"play", Verb::Play},
+        {"start", Verb::Start}, {"skip", Verb::Skip},     {"wait", Verb::Wait},     {"tap", Verb::Tap},
+        {"hold", Verb::Hold},   {"drag", Verb::Drag},     {"type", Verb::Type},     {"back", Verb::Back},
+        {"away", Verb::Away},   {"expect", Verb::Expect}, {"shot", Verb::Shot},     {"tree", Verb::Tree},
+        {"save", Verb::Save},   {"lint", Verb::Lint},     {"monkey", Verb::Monkey}, {"play", Verb::Play},
         {"stats", Verb::Stats}};
     return verbs;
 }
@@ -97,14 +100,16 @@ ParsedScript ParseScript(const std::string& text) {
                 break;
             case Verb::Monkey: {
                 double n;
-                if (w.size() != 1 || !ParseNumber(w[0], n) || n < 0 || n != long(n)) return fail("monkey takes a count");
+                if (w.size() != 1 || !ParseNumber(w[0], n) || n < 0 || n != long(n))
+                    return fail("monkey takes a count");
                 c.count = long(n);
                 break;
             }
             case Verb::Tap:
             case Verb::Hold: {
                 size_t want = c.verb == Verb::Tap ? 1 : 2;
-                if (w.size() != want) return fail(verb + (want == 1 ? " takes a target" : " takes a target and seconds"));
+                if (w.size() != want)
+                    return fail(verb + (want == 1 ? " takes a target" : " takes a target and seconds"));
                 auto t = ParseTarget(w[0]);
                 if (!t) return fail("bad target '" + w[0] + "'");
                 c.target = *t;

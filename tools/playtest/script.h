@@ -7,7 +7,25 @@
 
 namespace playtest {
 
-enum class Verb { Start, Skip, Wait, Tap, Hold, Drag, Type, Back, Away, Expect, Shot, Tree, Save, Lint, Monkey, Play, Stats };
+enum class Verb {
+    Start,
+    Skip,
+    Wait,
+    Tap,
+    Hold,
+    Drag,
+    Type,
+    Back,
+    Away,
+    Expect,
+    Shot,
+    Tree,
+    Save,
+    Lint,
+    Monkey,
+    Play,
+    Stats
+};
 
 /// A point in pixels, or the end of an object's path ("TabBar/Shop").
 struct Target {
