@@ -89,7 +89,9 @@ CsvRows CsvParser::Parse(std::string_view text) const {
         }
         // End of the line.
         switch (s) {
-            case State::LineStart: w.EndRow(); break;
+            case State::LineStart:
+                w.EndRow();
+                break;
             case State::ValueStart:
             case State::Value:
             case State::Quote:
@@ -97,7 +99,9 @@ CsvRows CsvParser::Parse(std::string_view text) const {
                 w.EndRow();
                 s = State::LineStart;
                 break;
-            case State::QuotedValue: w.value += "\r\n"; break;
+            case State::QuotedValue:
+                w.value += "\r\n";
+                break;
         }
     }
     if (!w.value.empty()) w.EndValue();

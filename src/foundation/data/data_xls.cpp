@@ -29,14 +29,22 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 }  // namespace
 
-void DataXls::SetDataFolder(std::string folder) { TheCache().folder = std::move(folder); }
-const std::string& DataXls::DataFolder() { return TheCache().folder; }
+void DataXls::SetDataFolder(std::string folder) {
+    TheCache().folder = std::move(folder);
+}
+const std::string& DataXls::DataFolder() {
+    return TheCache().folder;
+}
 
-std::string DataXls::PATH_SA(std::string_view filePath) { return TheCache().folder + "/" + std::string(filePath); }
+std::string DataXls::PATH_SA(std::string_view filePath) {
+    return TheCache().folder + "/" + std::string(filePath);
+}
 
 const CsvRows* DataXls::Table_Load(std::string_view name) {
     auto& cache = TheCache();
@@ -73,8 +81,10 @@ const std::string& DataXls::Table_Text(std::string_view name, int x, int y) {
 }
 
 std::optional<int> DataXls::ParseInt(std::string_view cell) {
-    while (!cell.empty() && IsSpace(cell.front())) cell.remove_prefix(1);
-    while (!cell.empty() && IsSpace(cell.back())) cell.remove_suffix(1);
+    while (!cell.empty() && IsSpace(cell.front()))
+        cell.remove_prefix(1);
+    while (!cell.empty() && IsSpace(cell.back()))
+        cell.remove_suffix(1);
     if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
     int v = 0;
     auto [p, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
@@ -117,6 +127,10 @@ std::map<std::string, int> DataXls::Table_Make_RowKey(std::string_view name, int
     return keys;
 }
 
-int DataXls::Table_ColumnLength(std::string_view name) { return int(Require(name).size()); }
+int DataXls::Table_ColumnLength(std::string_view name) {
+    return int(Require(name).size());
+}
 
-void DataXls::Reset() { TheCache().tables.clear(); }
+void DataXls::Reset() {
+    TheCache().tables.clear();
+}

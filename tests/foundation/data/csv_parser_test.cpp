@@ -22,12 +22,14 @@ TEST(CsvParser, CellRules) {
         {"x,\"one\ntwo", {{"x", "one\r\ntwo\r\n"}}},  // left open at the end of the file
         {"a\r\nb\rc", {{"a"}, {"b"}, {"c"}}},
     };
-    for (auto& c : cases) EXPECT_EQ(CsvParser{}.Parse(c.text), c.rows) << c.text;
+    for (auto& c : cases)
+        EXPECT_EQ(CsvParser{}.Parse(c.text), c.rows) << c.text;
 }
 
 TEST(CsvParser, KeepsTheFirstThousandCellsAndTrimsOnlyWhenAsked) {
     std::string wide;
-    for (int i = 0; i < 1005; ++i) wide += std::to_string(i) + ",";
+    for (int i = 0; i < 1005; ++i)
+        wide += std::to_string(i) + ",";
     wide.pop_back();
     CsvRows rows = CsvParser{}.Parse(wide);
     ASSERT_EQ(rows.size(), 1u);
