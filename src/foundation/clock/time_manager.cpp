@@ -25,7 +25,9 @@ void TimeAction::Check(float scaledDelta) {
     if (action) action();
 }
 
-TimeManager::TimeManager() { instance = this; }
+TimeManager::TimeManager() {
+    instance = this;
+}
 
 TimeManager::~TimeManager() {
     if (instance == this) instance = nullptr;
@@ -71,5 +73,6 @@ void TimeManager::Update() {
         onSecond.Invoke();
         timer -= 1;
     }
-    for (auto& [kind, action] : timeActions) action.Check(dt);
+    for (auto& [kind, action] : timeActions)
+        action.Check(dt);
 }

@@ -12,7 +12,8 @@ struct TimeManagerTest : ::testing::Test {
     engine::World world{clock};
     TimeManager* tm = engine::Object::Create("Time")->AddComponent<TimeManager>();
     void Run(double seconds) {
-        for (int i = 0; i < int(seconds * 50 + 0.5); ++i) world.Frame(0.02);
+        for (int i = 0; i < int(seconds * 50 + 0.5); ++i)
+            world.Frame(0.02);
     }
 };
 
