@@ -16,7 +16,9 @@ void InputManager::RemoveEscape(const void* key) {
     Refresh();
 }
 
-void InputManager::ClearEscepe() { onEscape.clear(); }
+void InputManager::ClearEscepe() {
+    onEscape.clear();
+}
 
 void InputManager::CloseAllPopup() {
     auto actions = onEscape;  // each close removes itself from the stack
@@ -26,7 +28,9 @@ void InputManager::CloseAllPopup() {
     Refresh();
 }
 
-void InputManager::Refresh() { onRefresh.Invoke(); }
+void InputManager::Refresh() {
+    onRefresh.Invoke();
+}
 
 void InputManager::CallEscape() {
     if (!onEscape.empty()) {

@@ -16,7 +16,9 @@ struct InputManagerTest : ::testing::Test {
     InputManager* im = engine::Object::Create("Input")->AddComponent<InputManager>();
     std::vector<std::string> closed;
     int refreshes = 0;
-    void SetUp() override { im->onRefresh.Add([this] { ++refreshes; }); }
+    void SetUp() override {
+        im->onRefresh.Add([this] { ++refreshes; });
+    }
     /// A popup whose close takes itself off the stack, as popups do.
     void Open(const std::string& name) {
         const std::string* key = keys.emplace_back(std::make_unique<std::string>(name)).get();
