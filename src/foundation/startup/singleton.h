@@ -20,7 +20,7 @@ class Singleton : public engine::Component {
 public:
     /// The manager, or null when there is none in the loaded scenes (nothing is created then).
     static T* I() {
-        if (instance_) return instance_.TryGet();
+        if (instance_) return static_cast<T*>(instance_.TryGet());
         T* found = nullptr;
         try {
             found = engine::World::Current().FindObjectOfType<T>();
@@ -28,17 +28,18 @@ public:
             engine::Log::Error(TypeName() + " 오브젝트를 찾을 수 없습니다.");
             engine::Object::Create(TypeName())->AddComponent<T>();
             engine::Log::Info(TypeName() + " 오브젝트를 생성하였습니다.");
-            return instance_.TryGet();
+            return static_cast<T*>(instance_.TryGet());
         }
-        instance_ = found ? engine::Ref<T>(found, *found) : engine::Ref<T>();
+        instance_ = found ? engine::Ref<Singleton>(found, *found) : engine::Ref<Singleton>();
         return found;
     }
     /// Whether this object is the instance (a later copy is not).
-    bool IsInstance() const { return instance_.TryGet() == static_cast<const T*>(this); }
+    bool IsInstance() const { return instance_.TryGet() == this; }
 
 protected:
     Singleton() {
-        if (!instance_) instance_ = engine::Ref<T>(static_cast<T*>(this), *this);
+        // T is not constructed yet here, so the instance is kept as the base and cast on the way out.
+        if (!instance_) instance_ = engine::Ref<Singleton>(this, *this);
     }
 
 private:
@@ -48,5 +49,5 @@ private:
                                                     std::free);
         return status == 0 && name ? name.get() : typeid(T).name();
     }
-    static inline engine::Ref<T> instance_;
+    static inline engine::Ref<Singleton> instance_;
 };
