@@ -91,7 +91,7 @@ def _clips(rig):
                           (1, _run_pose("f", "n", False))],
              loop=True, lag={"cape_1": 0.06, "cape_2": 0.14, "head": 0.04})
 
-    windup = {"torso": 12, "hip": {"x": -2, "y": -1.5}, "head": 4, "arm_f_up": 150, "arm_f_low": -100,
+    windup = {"torso": 12, "hip": {"x": -2, "y": -1.5}, "head": 4, "arm_f_up": 180, "arm_f_low": -90,
               "arm_n_up": 22, "arm_n_low": 10, "leg_f_up": 15, "leg_f_low": -22, "leg_n_up": -12, "leg_n_low": -16,
               "cape_1": 8, "cape_2": 6}
     impact = {"torso": -14, "hip": {"x": 4, "y": -2.5}, "head": -4, "arm_f_up": -12, "arm_f_low": -42,
@@ -102,9 +102,9 @@ def _clips(rig):
                           (1, {})],
              events=[(0.6, "hit")], lag={"cape_1": 0.06, "cape_2": 0.12, "head": 0.03})
 
-    crouch = {"hip": {"y": -5, "x": -1}, "torso": 10, "head": 6, "arm_f_up": 150, "arm_f_low": -90, "arm_n_up": -25,
+    crouch = {"hip": {"y": -5, "x": -1}, "torso": 10, "head": 6, "arm_f_up": 180, "arm_f_low": -90, "arm_n_up": -25,
               "leg_f_up": 42, "leg_f_low": -70, "leg_n_up": 8, "leg_n_low": -60, "cape_1": 10, "cape_2": 8}
-    peak = {"hip": {"y": 16, "x": 4}, "torso": 18, "head": 8, "arm_f_up": 165, "arm_f_low": -110, "arm_n_up": 30,
+    peak = {"hip": {"y": 16, "x": 4}, "torso": 18, "head": 8, "arm_f_up": 190, "arm_f_low": -100, "arm_n_up": 30,
             "arm_n_low": 30, "leg_f_up": 55, "leg_f_low": -75, "leg_n_up": 25, "leg_n_low": -85,
             "cape_1": 30, "cape_2": 25}
     slam = {"hip": {"y": -4, "x": 9}, "torso": {"r": -26, "sx": 1.06, "sy": 0.94}, "head": -8, "arm_f_up": -40,
