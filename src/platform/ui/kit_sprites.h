@@ -1,7 +1,7 @@
 #pragma once
-// Every sprite the themed kit draws, with what it should look like (sizes in interface units). The kit asks the sprite library for exactly these
-// names; the build's art must provide each one. "sliced" sprites carry nine-slice borders and are stretched to any
-// size, so draw them at the smallest size that holds their corners.
+// Every sprite the themed kit draws, with what it should look like (sizes in interface units). The kit asks the sprite
+// library for exactly these names; the build's art must provide each one. "sliced" sprites carry nine-slice borders and
+// are stretched to any size, so draw them at the smallest size that holds their corners.
 
 #include <array>
 #include <string_view>
