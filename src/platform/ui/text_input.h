@@ -42,7 +42,7 @@ public:
     void OnPointerClick() override { SetFocus(true); }
 
 protected:
-    void Awake() override { Show(); }
+    void Start() override { Show(); }
     void Update() override;
     void OnDisable() override;
 

@@ -40,7 +40,7 @@ void Tween::Update() {
     bool ended = false;
     switch (style) {
         case Style::Once:
-            ended = factor_ >= 1 || factor_ <= 0;
+            ended = forward_ ? factor_ >= 1 : factor_ <= 0;
             factor_ = std::clamp(factor_, 0.0f, 1.0f);
             break;
         case Style::Loop:

@@ -245,7 +245,8 @@ void UIRoot::Draw(DrawList& list, const Camera&) {
         Widget* w = e.widget;
         w->renderOrder_ = queue;
         queue += kRenderQueueStep;
-        if (w->touchable) touchables_.push_back({w->object()->GetRef(), w->GetRef<Widget>(), {}, w->renderOrder_});
+        // Every widget is a candidate: one made touchable after this draw takes touches at once.
+        touchables_.push_back({w->object()->GetRef(), w->GetRef<Widget>(), {}, w->renderOrder_});
         const auto& clip = col.panels[e.panel].clip;
         if (clip && !Overlaps(*clip, w->WorldCorners())) continue;
         float a = e.alpha * col.Fade(e);
