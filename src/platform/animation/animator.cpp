@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/animation/clip_events.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
@@ -134,28 +135,10 @@ void Animator::ApplyPose() {
 
 void Animator::FireEvents(float from, float to, bool includeFrom) {
     const AnimatorState* s = Current();
-    if (!s || !s->clip || s->clip->events.empty() || onEvent.Empty()) return;
-    const AnimationClip& clip = *s->clip;
-    const float length = clip.length;
-    // Passes through the clip between the two times; a looping clip repeats its events each pass.
-    std::vector<const std::string*> due;
-    auto collect = [&](float a, float b, bool closedStart) {
-        for (auto& e : clip.events)
-            if ((closedStart ? e.time >= a : e.time > a) && e.time <= b) due.push_back(&e.name);
-    };
-    if (!clip.loop || length <= 0) {
-        collect(from, to, includeFrom);
-    } else {
-        const float first = std::floor(from / length), last = std::floor(to / length);
-        for (float pass = first; pass <= last; ++pass) {
-            const float a = pass == first ? from - pass * length : 0;
-            const float b = pass == last ? to - pass * length : length;
-            collect(a, b, pass != first || includeFrom);
-        }
-    }
-    std::vector<std::string> names;
-    for (auto* n : due)
-        names.push_back(*n);  // a handler may change the controller
+    if (!s || !s->clip || onEvent.Empty()) return;
+    std::vector<std::string> names;  // a handler may change the controller
+    ForEachPassedEvent(s->clip->events, s->clip->length, s->clip->loop, from, to, includeFrom,
+                       [&](const ClipEvent& e) { names.push_back(e.name); });
     auto self = GetRef<Animator>();
     for (auto& n : names) {
         if (!self || !IsActiveAndEnabled()) return;
