@@ -94,6 +94,13 @@ def remove_dc(samples):
 
 def add_into(target, source, offset=0, gain=1.0):
     """Adds source * gain into target at offset, growing nothing: whatever falls past the end is dropped."""
+    if offset == 0 and len(source) >= len(target):
+        # The whole-length case, common when mixing stems, needs no slice copies.
+        if gain == 1.0:
+            target[:] = [a + b for a, b in zip(target, source)]
+        else:
+            target[:] = [a + gain * b for a, b in zip(target, source)]
+        return
     if offset < 0:
         source = source[-offset:]
         offset = 0
@@ -105,6 +112,19 @@ def add_into(target, source, offset=0, gain=1.0):
         target[offset:end] = [a + b for a, b in zip(target[offset:end], source[:n])]
     else:
         target[offset:end] = [a + gain * b for a, b in zip(target[offset:end], source[:n])]
+
+
+def mix(stems, gains):
+    """Sum of stems[i] * gains[i] in a single pass.
+
+    The comprehension is written out for the given number of stems: one pass that makes one list is several
+    times quicker in plain Python than adding the stems one by one."""
+    pairs = [(i, g) for i, g in enumerate(gains) if g]
+    if not pairs:
+        return [0.0] * len(stems[0])
+    names = ', '.join(f's{i}' for i in range(len(stems)))
+    expr = ' + '.join(f'{g!r} * s{i}' for i, g in pairs)
+    return eval(f'lambda stems: [{expr} for {names}, in zip(*stems)]')(stems)
 
 
 def scale(samples, gain):
@@ -144,11 +164,11 @@ def comb(samples, delay, feedback):
 def allpass(samples, delay, gain):
     """Schroeder all-pass: y[n] = -g x[n] + x[n - d] + g y[n - d]; smears echoes without colouring."""
     n = len(samples)
-    out = [-gain * x for x in samples[:delay]]
+    out = [-gain * x for x in samples]
     for start in range(delay, n, delay):
         end = min(n, start + delay)
-        out.extend(-gain * x + xd + gain * yd for x, xd, yd in
-                   zip(samples[start:end], samples[start - delay:end - delay], out[start - delay:end - delay]))
+        out[start:end] = [y + xd + gain * yd for y, xd, yd in
+                          zip(out[start:end], samples[start - delay:end - delay], out[start - delay:end - delay])]
     return out
 
 
@@ -158,28 +178,40 @@ def echo(samples, delay, feedback, damping_hz=3500.0):
     return comb(wet, delay, feedback)
 
 
-# Comb and all-pass lengths at 44.1 kHz, mutually prime so their echoes do not pile up into a pitch.
-_COMBS = (1557, 1617, 1491, 1422, 1277, 1356)
-_ALLPASS_LEFT = (556, 441, 341)
-_ALLPASS_RIGHT = (579, 467, 313)
+# Comb and all-pass lengths at half rate, mutually prime so their echoes do not pile up into a pitch.
+_COMBS = (778, 808, 745, 711, 638, 678)
+_ALLPASS_LEFT = (278, 220, 170)
+_ALLPASS_RIGHT = (289, 233, 156)
 
 
 def reverb(send, room=0.8, brightness=4200.0):
-    """A small hall: parallel combs then all-passes, different on each side for width. Gives (left, right) wet."""
-    dark = one_pole_lowpass(send, brightness)
-    pre = int(0.012 * RATE)
-    dark = [0.0] * pre + dark[:len(dark) - pre]
-    total = [0.0] * len(send)
+    """A small hall: parallel combs then all-passes, different on each side for width. Gives (left, right) wet.
+
+    The hall only carries sound below `brightness`, so it runs at half rate, which halves its cost."""
+    dark = one_pole_lowpass(one_pole_lowpass(send, brightness), brightness * 1.6)
+    half = [(a + b) * 0.5 for a, b in zip(dark[0::2], dark[1::2])]
+    pre = int(0.012 * RATE / 2)
+    half = [0.0] * pre + half[:len(half) - pre]
+    total = [0.0] * len(half)
     for d in _COMBS:
         # Each comb decays by 60 dB in about room * 2.4 seconds.
-        feedback = 10 ** (-3 * d / (room * 2.4 * RATE))
-        add_into(total, comb(dark, d, feedback), 0, 1.0 / len(_COMBS))
-    left, right = total, total
-    for d in _ALLPASS_LEFT:
-        left = allpass(left, d, 0.6)
-    for d in _ALLPASS_RIGHT:
-        right = allpass(right, d, 0.6)
-    return left, right
+        feedback = 10 ** (-3 * d / (room * 2.4 * RATE / 2))
+        add_into(total, comb(half, d, feedback), 0, 1.0 / len(_COMBS))
+    sides = []
+    for lengths in (_ALLPASS_LEFT, _ALLPASS_RIGHT):
+        side = total
+        for d in lengths:
+            side = allpass(side, d, 0.6)
+        sides.append(upsample(side, len(send)))
+    return sides[0], sides[1]
+
+
+def upsample(half, n):
+    """Back to full rate by linear interpolation between the half-rate samples."""
+    out = [0.0] * (2 * len(half))
+    out[0::2] = half
+    out[1::2] = [(a + b) * 0.5 for a, b in zip(half, half[1:] + [0.0])]
+    return out[:n] + [0.0] * max(0, n - len(out))
 
 
 # --- Level ---
@@ -190,12 +222,29 @@ def k_weighted(samples):
 
 
 def mean_square(samples):
-    return sum(v * v for v in samples) / max(1, len(samples))
+    return math.fsum([v * v for v in samples]) / max(1, len(samples))
 
 
-def loudness(channels):
-    """Integrated loudness in dB of full scale over the whole file, K-weighted, summed over channels."""
-    power = sum(mean_square(k_weighted(c)) for c in channels)
+def remove_mean(samples):
+    """Takes out a constant offset; unlike a filter it keeps a loop exactly periodic."""
+    mean = math.fsum(samples) / max(1, len(samples))
+    return [v - mean for v in samples]
+
+
+def loudness(channels, sample_every=0):
+    """Integrated loudness in dB of full scale, K-weighted, summed over channels.
+
+    With sample_every = k only one second in k is weighed (each after a short run-in of the filters), which is
+    plenty for a repeating tune and saves most of the filtering."""
+    if sample_every:
+        block, run_in = RATE, int(0.05 * RATE)
+        parts = []
+        for start in range(0, len(channels[0]) - block, block * sample_every):
+            lead = max(0, start - run_in)
+            parts.append([k_weighted(c[lead:start + block])[start - lead:] for c in channels])
+        power = sum(mean_square(p[i]) for p in parts for i in range(len(channels))) / max(1, len(parts))
+    else:
+        power = sum(mean_square(k_weighted(c)) for c in channels)
     return 10 * math.log10(power) - 0.691 if power > 1e-20 else -240.0
 
 
@@ -214,7 +263,7 @@ def short_term_loudness(channels, window=0.4, hop=0.1):
 
 
 def peak(channels):
-    return max(max(abs(v) for v in c) for c in channels)
+    return max(max(max(c), -min(c)) for c in channels)
 
 
 def soft_limit(samples, ceiling=CEILING, knee=KNEE):
@@ -222,13 +271,14 @@ def soft_limit(samples, ceiling=CEILING, knee=KNEE):
 
     Being memoryless it keeps a looped file continuous across its seam."""
     span = ceiling - knee
-    out = list(samples)
-    for i, v in enumerate(out):
+    tanh = math.tanh
+
+    def bend(v):
         a = v if v >= 0 else -v
-        if a > knee:
-            bent = knee + span * math.tanh((a - knee) / span)
-            out[i] = bent if v >= 0 else -bent
-    return out
+        bent = knee + span * tanh((a - knee) / span)
+        return bent if v >= 0 else -bent
+
+    return [v if -knee <= v <= knee else bend(v) for v in samples]
 
 
 def level(channels, target_db, measure, overshoot_db=2.0):

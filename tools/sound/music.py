@@ -15,8 +15,9 @@
 
 A line `name: ...` gives a melodic part its notes (`C5:1.5` is C5 for one and a half beats, `r:1` a rest,
 `C4+E4+G4:2` a chord, a trailing `!` accents and `?` softens, `|` checks that the bar is full), a drum its
-steps (one character per sixteenth: `x` hit, `X` accent, `o` soft, `.` rest; repeated to fill the section),
-or the section its chords. A line `name ~ key=value...` lets an instrument play the chords by its pattern:
+steps (one character per sixteenth: `x` hit, `X` accent, `o` soft, `.` rest; `group*3` repeats a group;
+the whole is repeated to fill the section),
+or the section its chords; a line that starts with neither goes on with the line above. A line `name ~ key=value...` lets an instrument play the chords by its pattern:
 numbers pick chord tones upwards from the root (3 is the root an octave up with a triad), `r` rests, `-` holds,
 `chord` plays every tone. The tune loops: what rings past its end is folded back onto its start."""
 import random
@@ -110,7 +111,7 @@ class Music:
         bars = int(p.get('bars', 0))
         if len(words) < 2 or bars <= 0:
             raise ScoreError(self.path, line, 'section needs a name and bars=')
-        self._section = {'bars': bars, 'chords': [], 'lines': [], 'line': line}
+        self._section = {'bars': bars, 'chords': [], 'chord_line': line, 'lines': [], 'line': line}
         self.sections[words[1]] = self._section
         self._drum = None
 
@@ -122,7 +123,8 @@ class Music:
             raise ScoreError(self.path, line, 'this line belongs inside a section')
         head = words[0]
         if head == 'chords:':
-            self._section['chords'] = self._read_chords(words[1:], line)
+            self._section['chords'] = words[1:]
+            self._section['chord_line'] = line
             return
         if len(words) > 1 and words[1] == '~':
             name = head
@@ -132,11 +134,14 @@ class Music:
             name = head[:-1]
             follow = False
             rest = words[1:]
+        elif self._section['lines'] and not self._section['lines'][-1][1]:
+            self._section['lines'][-1][2].extend(words)     # a long line may go on over the next lines
+            return
         else:
             raise ScoreError(self.path, line, f'expected "name:" or "name ~", found "{head}"')
         if name not in self.parts:
             raise ScoreError(self.path, line, f'unknown part "{name}"')
-        self._section['lines'].append((self.parts[name], follow, rest, line))
+        self._section['lines'].append((self.parts[name], follow, list(rest), line))
 
     def set_song(self, words, line):
         for name in words[1:]:
@@ -144,18 +149,16 @@ class Music:
                 raise ScoreError(self.path, line, f'unknown section "{name}"')
         self.song = words[1:]
 
-    def _bar_check(self, beats, line, bar_ends):
-        if abs(beats - round(beats / self.meter) * self.meter) > 1e-6 or \
-                round(beats / self.meter) != bar_ends:
-            raise ScoreError(self.path, line, f'bar {bar_ends} ends at beat {beats:g}, '
-                                              f'not at beat {bar_ends * self.meter}')
+    def _bar_check(self, beats, line):
+        """A '|' must fall on a bar line: it catches a note too long or too short as soon as it is written."""
+        if abs(beats - round(beats / self.meter) * self.meter) > 1e-6:
+            raise ScoreError(self.path, line, f'"|" falls at beat {beats:g}, inside bar {int(beats // self.meter) + 1}')
 
     def _read_chords(self, tokens, line):
-        chords, beats, bars = [], 0.0, 0
+        chords, beats = [], 0.0
         for token in tokens:
             if token == '|':
-                bars += 1
-                self._bar_check(beats, line, bars)
+                self._bar_check(beats, line)
                 continue
             symbol, _, length = token.partition(':')
             length = float(length or self.meter)
@@ -167,11 +170,10 @@ class Music:
         return chords
 
     def _read_notes(self, part, tokens, line, section_beats):
-        events, beats, bars, length = [], 0.0, 0, 1.0
+        events, beats, length = [], 0.0, 1.0
         for token in tokens:
             if token == '|':
-                bars += 1
-                self._bar_check(beats, line, bars)
+                self._bar_check(beats, line)
                 continue
             m = NOTE_TOKEN_RE.match(token)
             if not m:
@@ -190,7 +192,10 @@ class Music:
         return events
 
     def _read_steps(self, part, tokens, line, section_beats):
-        steps = ''.join(t for t in tokens if t != '|').replace('|', '')
+        steps = ''
+        for token in tokens:
+            pattern, _, count = token.partition('*')     # 'x...*3' is that step group three times
+            steps += pattern.replace('|', '') * (int(count) if count else 1)
         for ch in steps:
             if ch not in STEP_LEVELS:
                 raise ScoreError(self.path, line, f'unknown drum step "{ch}"')
@@ -253,9 +258,10 @@ class Music:
         for name in self.song:
             section = self.sections[name]
             beats = self.section_beats(name)
+            chords = self._read_chords(section['chords'], section['chord_line'])
             for part, follow, rest, line in section['lines']:
                 if follow:
-                    notes = self._follow_chords(part, section['chords'], rest, line, beats)
+                    notes = self._follow_chords(part, chords, rest, line, beats)
                 elif part.drum:
                     notes = self._read_steps(part, rest, line, beats)
                 else:
@@ -276,9 +282,12 @@ class Music:
                 hit = [0.0]
                 for kind, p in part.layers:
                     voice = synth.render(kind, p, rng, 3.0)
-                    if len(voice) > len(hit):
-                        hit.extend([0.0] * (len(voice) - len(hit)))
-                    dsp.add_into(hit, voice)
+                    at = int(p.get('at', 0.0) * RATE)
+                    if at + len(voice) > len(hit):
+                        hit.extend([0.0] * (at + len(voice) - len(hit)))
+                    dsp.add_into(hit, voice, at)
+                amp = part.voice.get('amp', 1.0)
+                hit = [amp * v for v in hit]
             else:
                 q = dict(part.voice)
                 q['f'] = hz_of_midi(midi)
@@ -291,23 +300,22 @@ class Music:
         loop = int(round(self.seconds * RATE))
         total = loop + int(TAIL_SECONDS * RATE)
         rng = random.Random(zlib.crc32(self.id.encode()))
-        left, right = [0.0] * total, [0.0] * total
-        rev_send, echo_send = [0.0] * total, [0.0] * total
         cache = {}
+        # Parts that sit at the same place in the mix share one stem, so the stems are mixed fewer times.
+        stems = {}
         for name, notes in self.events().items():
             part = self.parts[name]
             if not notes:
                 continue
-            stem = [0.0] * total
+            stem = stems.setdefault((part.pan, part.rev, part.echo), [0.0] * total)
             for beat, midi, beats, vel in notes:
                 dsp.add_into(stem, self._voice(part, midi, beats, vel, rng, cache), self._samples(beat))
-            gl, gr = dsp.pan_gains(part.pan)
-            dsp.add_into(left, stem, 0, gl)
-            dsp.add_into(right, stem, 0, gr)
-            if part.rev:
-                dsp.add_into(rev_send, stem, 0, part.rev)
-            if part.echo:
-                dsp.add_into(echo_send, stem, 0, part.echo)
+        places = sorted(stems)
+        tracks = [stems[p] for p in places]
+        left = dsp.mix(tracks, [dsp.pan_gains(pan)[0] for pan, _, _ in places])
+        right = dsp.mix(tracks, [dsp.pan_gains(pan)[1] for pan, _, _ in places])
+        rev_send = dsp.mix(tracks, [rev for _, rev, _ in places])
+        echo_send = dsp.mix(tracks, [echo for _, _, echo in places])
         echo_setting = self.settings.get('echo')
         if echo_setting and any(echo_send):
             delay = self._samples(echo_setting[0])
@@ -321,9 +329,9 @@ class Music:
         dsp.add_into(right, wet_right, 0, amount)
         channels = []
         for c in (left, right):
-            c = dsp.remove_dc(c)
+            c = dsp.remove_mean(c)
             head = c[:loop]
             dsp.add_into(head, c[loop:])            # the tail rings on over the start of the next pass
             channels.append(head)
         target = MUSIC_LOUDNESS + self.settings.get('level', 0.0)
-        return dsp.level(channels, target, dsp.loudness)
+        return dsp.level(channels, target, lambda c: dsp.loudness(c, sample_every=3))

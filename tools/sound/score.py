@@ -16,7 +16,8 @@ def read(path):
     sounds = []
     current = None
     in_section = False
-    for line, indented, words in lines(path):
+    for where, number, indented, words in lines(path):
+        line = (where, number)
         head = words[0]
         if not indented and head in ('effect', 'music', 'alias'):
             if in_section:

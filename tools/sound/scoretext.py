@@ -1,4 +1,5 @@
 """The shared grammar of score files: comments, key=value parameters, note names and clear errors."""
+import os
 import re
 
 NOTE_RE = re.compile(r'^([A-Ga-g])([#b]?)(-?\d)$')
@@ -8,6 +9,8 @@ _STEPS = {'c': 0, 'd': 2, 'e': 4, 'f': 5, 'g': 7, 'a': 9, 'b': 11}
 
 class ScoreError(Exception):
     def __init__(self, path, line, message):
+        if isinstance(line, tuple):     # (file, line) of a line that came through an include
+            path, line = line
         super().__init__(f'{path}:{line}: {message}')
 
 
@@ -52,14 +55,26 @@ def params(words):
     return out
 
 
-def lines(path):
-    """Yields (line number, indented, words) for every line that is not blank or a comment."""
+def lines(path, _depth=0):
+    """Yields (path, line number, indented, words) for every line that is not blank or a comment.
+
+    `include <file>` stands for the lines of that file, named relative to the including one."""
+    if _depth > 8:
+        raise ScoreError(path, 0, 'includes nest too deep')
     with open(path, encoding='utf-8') as src:
         for number_, raw in enumerate(src, 1):
             # '#' starts a comment at the line start or after a space; elsewhere it is a sharp, as in F#4.
             text = _COMMENT_RE.split(raw, 1)[0].rstrip()
-            if text.strip():
-                yield number_, text[0] in ' \t', text.split()
+            if not text.strip():
+                continue
+            words = text.split()
+            if words[0] == 'include' and len(words) == 2:
+                included = os.path.join(os.path.dirname(path), words[1])
+                if not os.path.isfile(included):
+                    raise ScoreError(path, number_, f'cannot include "{words[1]}"')
+                yield from lines(included, _depth + 1)
+            else:
+                yield path, number_, text[0] in ' \t', words
 
 
 def as_list(v):

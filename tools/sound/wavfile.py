@@ -12,7 +12,11 @@ def to_pcm(channels):
     frames = array.array('h', bytes(2 * len(channels) * len(channels[0])))
     count = len(channels)
     for c, samples in enumerate(channels):
-        pcm = [max(-32768, min(32767, round(v * FULL_SCALE))) for v in samples]
+        if max(samples) * FULL_SCALE < 32767 and min(samples) * FULL_SCALE > -32768:
+            # Rounds half up via an offset floor: the same on every machine and far quicker than round().
+            pcm = [int(v * FULL_SCALE + 32768.5) - 32768 for v in samples]
+        else:
+            pcm = [max(-32768, min(32767, int(v * FULL_SCALE + 32768.5) - 32768)) for v in samples]
         frames[c::count] = array.array('h', pcm)
     return frames
 
