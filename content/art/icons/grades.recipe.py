@@ -3,6 +3,7 @@ neighbouring grades, and most of all the two highest, can be told apart without 
 from colour import dark, light, mix
 from emblems import emblem
 from grades import GRADES, colour
+from ornaments import crescent
 from style import (BRASS, BRASS_DARK, BRASS_LIGHT, INK, WHITE, circle, gem, glow, group, inked, path, rect,
                    ring_points, sparkle, star_points)
 from svg import Canvas, fmt
@@ -132,9 +133,7 @@ def frame_9(c, g):
                    width=1.4)
             + circle(BODY + 1.5, BODY + 1, 1.4, "#ffb0e4", stroke=None))
     c.add(at_corners(vine + rose))
-    moon = (inked("M-9,-2A11,11 0 1 0 9,-8A9,9 0 1 1 -9,-2Z", "#ffe0f6", width=2.2)
-            + path("M-5,2A7,7 0 0 0 5,5", stroke=WHITE, width=1.4, opacity=0.8))
-    c.add(group(moon, transform=f"translate({SIZE / 2} {BODY}) rotate(-20) scale(1.35)"))
+    c.add(crescent(SIZE / 2, BODY, 1.2, turn=-70))
     c.add(gem(SIZE / 2, SIZE - BODY + 1, 4.5, rim))
 
 

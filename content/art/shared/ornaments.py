@@ -52,8 +52,8 @@ def rose(x, y, r=5):
 
 
 def crescent(x, y, size=1.0, turn=-20):
-    moon = (inked("M-9,-2A11,11 0 1 0 9,-8A9,9 0 1 1 -9,-2Z", "#ffe0f6", width=2.2)
-            + path("M-5,2A7,7 0 0 0 5,5", stroke=WHITE, width=1.4, opacity=0.8))
+    moon = (inked("M3,-10.6A11,11 0 1 0 3,10.6A13,13 0 0 1 3,-10.6Z", "#ffe0f6", width=2.2)
+            + path("M-4,-6Q-7,0 -3,6", stroke=WHITE, width=1.6, opacity=0.9))
     return group(moon, transform=f"translate({fmt(x)} {fmt(y)}) rotate({turn}) scale({fmt(size)})")
 
 
