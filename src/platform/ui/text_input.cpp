@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/time.h"
+#include "platform/core/utf8.h"
 #include "platform/host/input.h"
 #include "platform/ui/label.h"
 
@@ -13,24 +14,7 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-/// Decodes the code point starting at `i` and moves `i` past it.
-char32_t Next(std::string_view s, size_t& i) {
-    auto c = static_cast<unsigned char>(s[i++]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    char32_t cp = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0F : extra == 1 ? c & 0x1F : c;
-    for (int k = 0; k < extra && i < s.size() && IsContinuation(static_cast<unsigned char>(s[i])); ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return cp;
-}
-
 }  // namespace
-
-int CountCodePoints(std::string_view utf8) {
-    int n = 0;
-    for (size_t i = 0; i < utf8.size();)
-        Next(utf8, i), ++n;
-    return n;
-}
 
 void PopCodePoint(std::string& utf8) {
     while (!utf8.empty() && IsContinuation(static_cast<unsigned char>(utf8.back())))
@@ -43,7 +27,7 @@ void TextInput::SetValue(std::string_view value) {
     int count = 0;
     for (size_t i = 0; i < value.size();) {
         size_t start = i;
-        char32_t cp = Next(value, i);
+        char32_t cp = NextCodePoint(value, i);
         if (accepts && !accepts(cp)) continue;
         if (maxLength > 0 && count >= maxLength) break;
         v.append(value.substr(start, i - start));

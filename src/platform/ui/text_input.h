@@ -53,8 +53,6 @@ private:
     double focusedAt_ = 0;
 };
 
-/// Code points in UTF-8 text (a bad byte counts as one).
-int CountCodePoints(std::string_view utf8);
 /// Drops the last code point.
 void PopCodePoint(std::string& utf8);
 
