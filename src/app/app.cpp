@@ -7,6 +7,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/text/localization_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/core/world.h"
@@ -100,6 +101,7 @@ bool App::Open(std::string& error) {
 
 void App::LoadContent() {
     const std::string content = system_->ContentFolder().string();
+    LocalizationManager::systemCountryCode = std::string(engine::CountryCode(system_->Language()));
     DataXls::SetDataFolder(content);
     engine::SpriteLibrary::LoadFolder(content + "/atlas");
     engine::Text::LoadFont(content + "/font/NotoSansCJK-Regular.ttc");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/text/localization_manager.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
@@ -38,6 +39,8 @@ engine::SpriteRenderer* AddSprite(engine::Object* parent, const char* name, glm:
 
 void BuildStartScene(engine::SceneLoad& load) {
     load.AddStep([] {
+        engine::Object::Create("LocalizationManager")->AddComponent<LocalizationManager>();
+
         engine::Object* cameraObject = engine::Object::Create("UICamera");
         auto* camera = cameraObject->AddComponent<engine::Camera>();
         camera->clear = true;
