@@ -50,10 +50,13 @@ class AchieveBuilder:
     def target_name(self, category, target):
         """The name part a row's title shows besides its target value."""
         column = TARGET.get(category)
+        # An unknown target leaves the title plain; the reference check then names the row.
         if column == "targetItemId" and target:
-            return self.ctx.texts.by_id[self.items.by_id[target]["nameid"]]
+            item = self.items.by_id.get(target)
+            return self.ctx.texts.by_id[item["nameid"]] if item else {}
         if column == "targetSkillId" and target:
-            return self.ctx.texts.by_id[self.ctx.book.skills[target]["nameid"]]
+            skill = self.ctx.book.skills.get(target)
+            return self.ctx.texts.by_id[skill["nameid"]] if skill else {}
         if column == "targetStageId" and target:
             return self.ctx.part(f"group.{target}")
         if column == "targetItemType":
@@ -67,7 +70,7 @@ class AchieveBuilder:
     def desc(self, category, target, key=None):
         template = self.ctx.template(key or f"ach.{category}")
         name = self.target_name(category, target)
-        text = template.fill(x=name) if name else template
+        text = template.fill(x=name) if name else template.fill(x={lang: "?" for lang in template})
         return self.ctx.shared_text("achieve", f"{key or category}.{target}", text)
 
     def add(self, achieve_id, kind, category, value, reward=("None", 0), target=0, before=0, active=0, repeat=0,
@@ -84,7 +87,7 @@ class AchieveBuilder:
         column = TARGET.get(category)
         if column and target:
             row[column] = target
-            if column == "targetItemId":
+            if column == "targetItemId" and target in self.items.by_id:
                 row["targetItemType"] = self.items.by_id[target]["type"]
         return self.table.add(**row)
 

@@ -33,6 +33,8 @@ GRADE_COLUMNS = [
 ARTIFACT_COLUMNS = [Column(0, "id"), Column(1, "type", lo=1, hi=2), Column(2, "item_id", ref="Item.id"),
                     Column(3, "costType", lo=0, hi=6), Column(4, "cost", lo=0)]
 PLAIN_ATTACK = 103001
+# Kinds shown as item cells in the equipment lists, which draw an outline picture beside the item's own.
+LISTED_KINDS = {KIND["WEAPON"], KIND["SHIELD"], KIND["ACC"], KIND["DELIVERY"], KIND["COSTUME"]}
 
 
 class ItemBuilder:
@@ -55,7 +57,8 @@ class ItemBuilder:
         row.setdefault("normalSkill", PLAIN_ATTACK)
         row.setdefault("isLevelUpAble", 1)
         self.ctx.asset("sprites", row["imageName"])
-        self.ctx.asset("sprites", row["imageName"] + "_line")
+        if row["type"] in LISTED_KINDS:
+            self.ctx.asset("sprites", row["imageName"] + "_line")
         if row.get("iconName"):
             self.ctx.asset("sprites", row["iconName"])
         self.by_id[row["id"]] = self.table.add(**row)
@@ -147,7 +150,7 @@ class ItemBuilder:
                              attackRangeWidth=cat["range"][1], attackSpeed_real=cat["aspd"], moveSpeed_real=cat["mspd"],
                              LevelUpCostType=MONEY["Gold"], isRankupAble=1 if grade < 10 else 0, RankupCostType=MONEY["Ruby"],
                              skill_1=s1, skill_2=shared[(1, grade)], skill_3=shared[(2, grade)], imageName=image,
-                             iconName=f"icon_{image}", AttackEffect=self.ctx.asset("effects", f"hit_{cat_name.lower()}"),
+                             AttackEffect=self.ctx.asset("effects", f"hit_{cat_name.lower()}"),
                              HitEffect=self.ctx.asset("effects", "hit_spark"), GainType=1 if first and not starter else 0)
 
     def build_accessories(self):
@@ -196,7 +199,8 @@ class ItemBuilder:
                          nameid=name_id, descid=desc_id, sort_order=1310 + row, beginningLevel=1,
                          BuyMoneyType=0, rankup_item_id=item_id + 1 if step < len(grades) - 1 else 0,
                          LevelUpCostType=MONEY["Crystal"], isRankupAble=1 if step < len(grades) - 1 else 0,
-                         RankupCostType=MONEY["Divine"], skill_1=s1, imageName=f"artifact_{key}_{step + 1}")
+                         RankupCostType=MONEY["Divine"], skill_1=s1, imageName=f"artifact_{key}_{step + 1}",
+                         iconName=f"artifact_{key}_{step + 1}")
             table.add(id=row + 1, type=1, item_id=first_id, costType=MONEY[art["price_type"]],
                       cost=int(art["price_first"] * art["price_growth"] ** row))
         for row, (kind, key, value, inc) in enumerate(art["rare"]):
@@ -207,7 +211,7 @@ class ItemBuilder:
             name_id, desc_id = self.name(item_id, name, self.ctx.template("desc.rare_artifact").fill(name=name))
             self.add(id=item_id, type=KIND["RARE_ARTIFACT"], category=CATEGORY["RareArtifact"], grade=grade, label=name["US"],
                      nameid=name_id, descid=desc_id, sort_order=1410 + row, beginningLevel=1, LevelUpCostType=0,
-                     skill_1=s1, imageName=f"artifact_{key}")
+                     skill_1=s1, imageName=f"artifact_{key}", iconName=f"artifact_{key}")
             table.add(id=101 + row, type=2, item_id=item_id, costType=MONEY["Divine"], cost=0)
 
     def build_deliveries(self):

@@ -46,7 +46,7 @@ def build_skills(ctx, book):
                  luncher_range=a["range"], luncher_speed=a["speed"], collision_type=a["collision"], reinforce_able=1,
                  costType=MONEY["Jelly"], reinforce_cost=a["cost"], reinforce_cost_increse_per=a["growth"],
                  max_reinforce=a["max"], image=ctx.asset("sprites", f"skill_{a['key']}"),
-                 effect_prefab=ctx.asset("effects", f"skill_{a['key']}"), cast_sound=ctx.asset("sounds", f"Effect_Skill_{a['key']}"),
+                 effect_prefab=ctx.asset("effects", f"skill_{a['key']}"), cast_sound=ctx.asset("sounds", "Effect_Skill_" + a["key"].title().replace("_", "")),
                  hit_sound=ctx.asset("sounds", "Effect_Skill_Hit"), unlock_type=2, unlock_level=a["unlock"],
                  unlock_tooltip=tip["US"], effect_cast_prefab=ctx.asset("effects", "skill_cast"))
         main_rows.append((3, a["id"]))

@@ -132,7 +132,7 @@ class ShopBuilder:
                     item = self.items.by_id[cat * 1000 + chain * 100 + 1]
                     name = self.t("shop.item_goal", item=self.ctx.texts.by_id[item["nameid"]])
                     self.offer(61001 + n, "Package", "Equipment", name, self.t("shop.follower_desc"), eq["goods"], "LeaderFirst",
-                               gain=(1, item["id"], 0, level), icon=item["iconName"], sort=1 + n)
+                               gain=(1, item["id"], 0, level), icon=item.get("iconName") or item["imageName"], sort=1 + n)
         gr = s["growth"]
         self.offer(62001, "Package", "Growth", self.ctx.part("pack.growth"), self.t("shop.pack_leader_desc"), gr["leader"],
                    "Money", "Ruby", gr["cost"], leader=1, icon="shop_pack_growth", sort=1)

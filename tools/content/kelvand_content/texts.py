@@ -36,7 +36,11 @@ class Lang(dict):
 
 
 def fill(template, values):
-    return re.sub(r"\{([a-z_]+)\}", lambda m: values[m.group(1)], template)
+    def part(match):
+        if match.group(1) not in values:
+            raise ContentError(f"the pattern {template!r} needs a part {{{match.group(1)}}} that is not given")
+        return values[match.group(1)]
+    return re.sub(r"\{([a-z_]+)\}", part, template)
 
 
 class Texts:
