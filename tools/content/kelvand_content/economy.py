@@ -60,7 +60,8 @@ class EconomyBuilder:
                 Column(7, "attackRangeHeight", "float"), Column(8, "attackRangeWidth", "float"),
                 Column(9, "attackSpeed", "float", lo=1), Column(10, "moveSpeed", "float", lo=1),
                 Column(11, "divine_bless_need_exp", "int64")]
-        cols += [Column(12 + g, f"grade_{g + 1}_need_exp", "int64", lo=1) for g in range(10)]
+        # An item's need is taken as a 32-bit number, so the grade columns must fit one.
+        cols += [Column(12 + g, f"grade_{g + 1}_need_exp", "int32", lo=1) for g in range(10)]
         t = self.ctx.add_table(Table("Level", 220, cols))
         need = p["need0"]
         for row in range(220):

@@ -110,6 +110,14 @@ def check_rules(ctx):
     starters = [r for r in t["Item"].rows if r.get("beginning") == 2]
     if {r["type"] for r in starters} != {1, 2}:
         raise ContentError("Item: a new game owns one weapon and one shield")
+    check_offers(ctx)
+    check_achievements(ctx)
+    npc = {r["id"]: r for r in t["NPC"].rows}
+    for y, r in enumerate(t["Stage"].rows):
+        if r["group"] == 1002 and any(npc[r.get(f"monster_{i}")]["type"] != 2 for i in range(10) if r.get(f"monster_{i}")):
+            raise ContentError(f"{t['Stage'].where(y, 'monster_0')}: a boss floor holds only bosses")
+        if r["group"] in (1001, 1002) and not r.get("field_end_num"):
+            raise ContentError(f"{t['Stage'].where(y, 'field_end_num')}: a field-dungeon row needs its last floor")
     rewards = [r["reward_id"] for r in t["Stage"].rows if r["group"] == 4001]
     if len(rewards) != len(set(rewards)):
         raise ContentError("Stage: two damage ladder rows share a reward_id")
@@ -127,3 +135,30 @@ def write(ctx, out):
     with open(os.path.join(out, "names.json"), "w", encoding="utf-8", newline="") as f:
         json.dump(names, f, indent=1, sort_keys=True)
         f.write("\n")
+
+
+PERMANENT_GOODS = {8, 9, 10, 11}
+
+
+def check_offers(ctx):
+    shop, goods = ctx.tables["Shop"], {g["id"]: g for g in ctx.tables["Goods"].rows}
+    for y, r in enumerate(shop.rows):
+        kinds = {goods[r[f"goods_{i}"]]["type"] for i in range(6) if r.get(f"goods_{i}")}
+        if kinds & PERMANENT_GOODS and (r["package_type"] != 6 or r.get("is_rebuy_able")):
+            raise ContentError(f"{shop.where(y, 'goods_0')}: goods owned for good belong in one-time video-page offers")
+        if r["package_type"] in (2, 3, 4, 5) and (r.get("is_rebuy_able") or r.get("daily_buy_count")):
+            raise ContentError(f"{shop.where(y, 'is_rebuy_able')}: package rows are one-time with no daily count")
+        if r["buy_type"] == 1 and r.get("is_rebuy_able") and not r.get("daily_buy_count"):
+            raise ContentError(f"{shop.where(y, 'buy_type')}: an offer for real money must be one-time or limited per day")
+
+
+def check_achievements(ctx):
+    t = ctx.tables["Achieve"]
+    delivery = {r["id"] for r in ctx.tables["Item"].rows if r["type"] == 5}
+    for y, r in enumerate(t.rows):
+        if not r.get("descid"):
+            raise ContentError(f"{t.where(y, 'descid')}: every achievement needs a title")
+        if r["category"] == 20 and r["type"] != 3:
+            raise ContentError(f"{t.where(y, 'category')}: taps count only while a tutorial plays")
+        if r["category"] in (1, 2, 11) and r.get("targetItemId") in delivery:
+            raise ContentError(f"{t.where(y, 'targetItemId')}: delivery goods report no level or ownership")
