@@ -61,13 +61,19 @@ def curve(p, key, s):
 
 
 def linear_fit(a, b, ga, gb):
-    """Base and percent-per-stage growth that the reward rows apply from stage 1, fitted to the range [a, b]."""
+    """Base and percent-per-stage growth that the reward rows apply from stage 1, fitted to the range [a, b].
+
+    The rows grow linearly from stage 1, so a curve that rises faster than that over the range is followed as
+    closely as a base of at least ten allows."""
     r = gb / ga
     den = (b - 1) - r * (a - 1)
     if den > 0 and r > 1:
         x = (r - 1) / den
-        return ga / (1 + x * (a - 1)), round(x * 100, 4)
-    return (ga * gb) ** 0.5, 0.0
+    elif a > 1:
+        x = max(0.0, (ga / 10 - 1) / (a - 1))
+    else:
+        x = 0.0
+    return ga / (1 + x * (a - 1)), round(x * 100, 4)
 
 
 class WorldBuilder:
