@@ -32,6 +32,7 @@ KINDS = {
     "medal_made_2x": (27, 0, 0, False, "fx.medal_made_2x"),
     "divine_made_2x": (28, 0, 0, False, "fx.divine_made_2x"),
 }
+ITEM_SKILL_CHANCE = 30
 PRODUCERS = {"auto_ruby", "auto_crystal", "auto_jelly", "auto_medal", "auto_divine", "auto_levelup"}
 # Percentage types and target stats that would change a character's experience or level.
 FORBIDDEN_PERCENT = {10, 11}
@@ -90,7 +91,9 @@ class SkillBook:
         else:
             effect.update(value=value, Increase_value=increase)
         text = self.ctx.shared_text("effect", text_key, self.ctx.template(text_key))
-        return self.add(skill_id, effect, nameid=text, descid=text, target_type=target)
+        # The older success-rate popup rolls an item skill's upgrade against a percent in the skill's row.
+        return self.add(skill_id, effect, nameid=text, descid=text, target_type=target, percentage=ITEM_SKILL_CHANCE,
+                        probability=ITEM_SKILL_CHANCE)
 
     def tables(self):
         skill = Table("Skill", 715, SKILL_COLUMNS)
