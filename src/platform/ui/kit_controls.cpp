@@ -87,7 +87,8 @@ Object* MakeToast(Object* parent, std::string_view name, std::string_view text, 
     constexpr float kHeight = 64;
     Object* bg = Node(root, "Background");
     Sprite(bg, ks::kToast, {width, kHeight}, 0);
-    Text(Node(bg, "Label"), text, theme::Body(), theme::kText, {width - 2 * theme::kPadding - 16, kHeight - 16}, 1);
+    Text(Node(bg, "Label"), text, theme::Body(), theme::kText, {width - 2 * theme::kPadding - 16, kHeight - 16}, 1)
+        ->maxLines = 2;
     auto* fade = root->AddComponent<TweenAlpha>();
     fade->SetEnabled(false);
     return root;

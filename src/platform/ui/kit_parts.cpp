@@ -37,6 +37,7 @@ Label* Text(Object* o, std::string_view text, const TextStyle& style, Color colo
     l->color = color;
     l->size = size;
     l->depth = depth;
+    l->maxLines = 1;  // kit texts are one line unless a builder says otherwise
     l->SetText(text);
     return l;
 }

@@ -22,6 +22,7 @@ Object* Node(Object* parent, std::string_view name, glm::vec2 at = {0, 0});
 int BaseDepth(const Object* parent);
 /// Puts a sprite widget on the object: sliced when the frame has borders, else simple.
 UISprite* Sprite(Object* o, std::string_view sprite, glm::vec2 size, int depth);
+/// A one-line label (set `maxLines` for more).
 Label* Text(Object* o, std::string_view text, const TextStyle& style, Color color, glm::vec2 size, int depth);
 TextStyle Aligned(TextStyle style, HAlign h);
 

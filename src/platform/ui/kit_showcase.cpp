@@ -92,6 +92,7 @@ void Popup(Object* screen, const ShowcaseTexts& t) {
     Object* body = popup->FindChild("Body");
     Label* text = parts::Text(Node(body, "Text", {0, 36}), t.popupBody, theme::Body(), theme::kText, {250, 64}, 5);
     text->style.size = theme::kBodySize - 2;
+    text->maxLines = 2;
     Object* cost = Node(body, "Cost", {0, -8});
     parts::Sprite(Node(cost, "Icon", {-46, 0}), ks::kCurrencyIcons[1], {30, 30}, 5);
     parts::Text(Node(cost, "Amount", {10, 0}), "[ffe478]50[-]", theme::Figure(theme::kBodySize), theme::kText, {80, 30},
