@@ -217,9 +217,12 @@ def render(kind, p, rng, limit):
     out = KINDS[kind](p, n, rng)
     if kind != 'partials':
         out = [a * b for a, b in zip(out, envelope(p, n))]
-    elif 'len' in p or 'a' in p:
-        # Partials carry their own decays; the envelope only shapes the attack and the release.
-        out = [a * b for a, b in zip(out, envelope({k: v for k, v in p.items() if k != 'd'}, n))]
+    else:
+        # Partials carry their own decays; the envelope only shapes the attack (1 ms unless given, which takes
+        # the click off a sine that starts at full strength) and the release.
+        shape = {k: v for k, v in p.items() if k != 'd'}
+        shape.setdefault('a', 0.001)
+        out = [a * b for a, b in zip(out, envelope(shape, n))]
     if 'lp' in p:
         out = dsp.lowpass(out, p['lp'], p.get('lpq', 0.7071))
     if 'hp' in p:
