@@ -188,8 +188,8 @@ def reverb(send, room=0.8, brightness=4200.0):
     """A small hall: parallel combs then all-passes, different on each side for width. Gives (left, right) wet.
 
     The hall only carries sound below `brightness`, so it runs at half rate, which halves its cost."""
-    dark = one_pole_lowpass(one_pole_lowpass(send, brightness), brightness * 1.6)
-    half = [(a + b) * 0.5 for a, b in zip(dark[0::2], dark[1::2])]
+    half = [(a + b) * 0.5 for a, b in zip(send[0::2], send[1::2])]
+    half = one_pole_lowpass(one_pole_lowpass(half, brightness * 2), brightness * 3.2)  # rates are per full-rate hertz
     pre = int(0.012 * RATE / 2)
     half = [0.0] * pre + half[:len(half) - pre]
     total = [0.0] * len(half)

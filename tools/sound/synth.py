@@ -3,6 +3,8 @@
 A voice is described by a dict of parameters read from a score (see README.md beside this file) and rendered
 into a list of floats by `render`. Times are seconds, frequencies hertz."""
 import math
+from itertools import accumulate, repeat
+from operator import mul
 
 import dsp
 from scoretext import as_list
@@ -29,20 +31,20 @@ def envelope(p, n):
     gate = int(p['len'] * RATE) if 'len' in p else None
     r = max(1, int(p.get('r', 0.05) * RATE))
     curve = p.get('curve', 1.0)   # above 1 the attack starts gently, below 1 it snaps
-    env = [0.0] * n
-    k = math.exp(-1.0 / (d * RATE)) if d else 1.0
-    level = 1.0
-    for i in range(n):
-        if i < a:
-            e = (i / a) ** curve
+    head = min(a, n)
+    env = [(i / a) ** curve for i in range(head)] if curve != 1.0 else [i / a for i in range(head)]
+    rest = n - head
+    if rest > 0:
+        if d:
+            k = math.exp(-1.0 / (d * RATE))
+            env.extend(s + (1 - s) * level for level in accumulate(repeat(k, rest - 1), mul, initial=1.0))
         else:
-            e = s + (1 - s) * level
-            level *= k
-        env[i] = e
-    if gate is not None:
-        for i in range(gate, n):
-            t = (i - gate) / r
-            env[i] *= 0.5 + 0.5 * math.cos(math.pi * t) if t < 1 else 0.0
+            env.extend([1.0] * rest)
+    if gate is not None and gate < n:
+        cos, pi = math.cos, math.pi
+        fall = [0.5 + 0.5 * cos(pi * j / r) for j in range(min(r, n - gate))]
+        fall.extend([0.0] * (n - gate - len(fall)))
+        env[gate:] = [e * f for e, f in zip(env[gate:], fall)]
     return env
 
 
@@ -57,9 +59,11 @@ def _frequency_track(p, n):
     if vib:
         rate, depth = vib[0], vib[1]
         delay = int((vib[2] if len(vib) > 2 else 0.0) * RATE)
-        for i in range(delay, n):
-            fade_in = min(1.0, (i - delay) / (0.2 * RATE))
-            track[i] *= 2 ** (depth * fade_in * math.sin(TWO_PI * rate * i / RATE) / 12)
+        ramp = 0.2 * RATE
+        w = TWO_PI * rate / RATE
+        sin = math.sin
+        track[delay:] = [f * 2 ** (depth * min(1.0, (i - delay) / ramp) * sin(w * i) / 12)
+                         for i, f in zip(range(delay, n), track[delay:])]
     return track
 
 
@@ -75,30 +79,36 @@ def _blep(t, dt):
 
 
 def _oscillator(wave, track, duty, phase=0.0):
-    out = [0.0] * len(track)
+    """A naive waveform from the running phase; saw and square then get band-limiting corrections at the few
+    samples next to each step, which is much quicker than testing every sample."""
     inv = 1.0 / RATE
+    steps = [f * inv for f in track]
+    cycles = list(accumulate(steps, initial=phase))
+    cycles.pop()
+    ph = [c % 1.0 for c in cycles]
     if wave == 'sine':
-        for i, f in enumerate(track):
-            out[i] = math.sin(TWO_PI * phase)
-            phase = (phase + f * inv) % 1.0
-    elif wave == 'tri':
-        for i, f in enumerate(track):
-            out[i] = 4 * phase - 1 if phase < 0.5 else 3 - 4 * phase
-            phase = (phase + f * inv) % 1.0
-    elif wave == 'saw':
-        for i, f in enumerate(track):
-            dt = f * inv
-            out[i] = 2 * phase - 1 - _blep(phase, dt)
-            phase = (phase + dt) % 1.0
-    elif wave == 'square':
-        for i, f in enumerate(track):
-            dt = f * inv
-            v = 1.0 if phase < duty else -1.0
-            out[i] = v + _blep(phase, dt) - _blep((phase - duty) % 1.0, dt)
-            phase = (phase + dt) % 1.0
-    else:
-        raise ValueError(f'unknown wave "{wave}"')
-    return out
+        sin = math.sin
+        return [sin(TWO_PI * c) for c in ph]
+    if wave == 'tri':
+        return [4 * c - 1 if c < 0.5 else 3 - 4 * c for c in ph]
+    if wave == 'saw':
+        out = [2 * c - 1 for c in ph]
+        for i in _near_step(ph, steps):
+            out[i] -= _blep(ph[i], steps[i])
+        return out
+    if wave == 'square':
+        out = [1.0 if c < duty else -1.0 for c in ph]
+        for i in _near_step(ph, steps):
+            out[i] += _blep(ph[i], steps[i])
+        down = [(c - duty) % 1.0 for c in ph]
+        for i in _near_step(down, steps):
+            out[i] -= _blep(down[i], steps[i])
+        return out
+    raise ValueError(f'unknown wave "{wave}"')
+
+
+def _near_step(ph, steps):
+    return [i for i, (c, dt) in enumerate(zip(ph, steps)) if c < dt or c > 1 - dt]
 
 
 def tone(p, n, rng):
