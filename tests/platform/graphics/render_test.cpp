@@ -71,7 +71,10 @@ TEST_F(SpriteDrawing, EffectsChangeThePixels) {
     const Case cases[] = {
         {"tint multiplies", "white", [](SpriteRenderer& s) { s.color = Color::Rgba8(0, 0, 255); }, Rgb{0, 0, 255}},
         {"grey desaturates", "red", [](SpriteRenderer& s) { s.grey = true; }, Rgb{76, 76, 76}},
-        {"flash adds its colour", "red", [](SpriteRenderer& s) { s.flash = Color::White(); }, kWhite},
+        {"a full flash paints the sprite white", "red", [](SpriteRenderer& s) { s.flash = Color::White(); }, kWhite},
+        {"or black", "red", [](SpriteRenderer& s) { s.flash = Color::Black(); }, kBlack},
+        {"a half flash blends", "red", [](SpriteRenderer& s) { s.flash = Color::White().WithAlpha(0.5f); },
+         Rgb{255, 128, 128}},
         {"additive adds to what is below", "red", [](SpriteRenderer& s) { s.additive = true; }, kYellow},
         {"transparent draws nothing", "red", [](SpriteRenderer& s) { s.color.a = 0; }, kGreen},
     };
@@ -134,6 +137,24 @@ TEST_F(SpriteDrawing, ConsecutiveItemsSharingAMaterialAreOneDrawCall) {
     Sprite("red", {0, -250});
     GraphicsSystem::Render();
     EXPECT_EQ(GraphicsSystem::Stats().drawCalls, 3) << "a change of blend splits the batch";
+}
+
+TEST_F(SpriteDrawing, CameraMapsScreenPixelsToItsWorldAndDrawsWhatItLooksAt) {
+    EXPECT_FLOAT_EQ(camera->UnitsPerPixel(), 2.0f / 1138.0f);
+    EXPECT_NEAR(camera->HalfExtent().x, 320.0f / 569.0f, 1e-6f);
+    camera->GetObject().localPosition = {0.5f, -0.25f, 0};
+    const glm::vec2 middle = camera->ScreenToWorld({320, 569});
+    EXPECT_NEAR(middle.x, 0.5f, 1e-6f);
+    EXPECT_NEAR(middle.y, -0.25f, 1e-6f);
+    const glm::vec2 corner = camera->ScreenToWorld({0, 0});  // top-left
+    EXPECT_NEAR(corner.x, 0.5f - 320.0f / 569.0f, 1e-6f);
+    EXPECT_NEAR(corner.y, -0.25f + 1.0f, 1e-6f);
+    const glm::vec2 back = camera->WorldToScreen(camera->ScreenToWorld({17, 900}));
+    EXPECT_NEAR(back.x, 17, 1e-3f);
+    EXPECT_NEAR(back.y, 900, 1e-3f);
+
+    Sprite("red", {0.5f * kUnitsPerWorld, -0.25f * kUnitsPerWorld});
+    EXPECT_EQ(At(0, 0), kRed) << "the sprite under the camera is in the middle of the screen";
 }
 
 TEST_F(SpriteDrawing, SlicedKeepsCornersAndTiledRepeats) {
