@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -53,6 +54,20 @@ std::unique_ptr<SurfaceTexture> SurfaceTexture::Load(const std::string& path, co
         return nullptr;
     }
     return t;
+}
+
+std::unique_ptr<Texture> Texture::FromPixels(std::string name, const uint8_t* rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || !rgba) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, rgba + size_t(y) * size_t(width) * 4,
+                    size_t(width) * 4);
+    return std::make_unique<SurfaceTexture>(std::move(name), s);
+}
+
+std::unique_ptr<Texture> Texture::Load(const std::string& path) {
+    return SurfaceTexture::Load(path, path);
 }
 
 void SurfaceTexture::Release() {

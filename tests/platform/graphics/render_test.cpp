@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/sprite_mesh.h"
+#include "platform/graphics/texture.h"
 #include "render_fixture.h"
 
 namespace engine::testing {
@@ -15,11 +16,15 @@ struct ClippedBox : Drawable {
     glm::vec2 min, max;
     Color color = Color::White();
     std::optional<ClipRect> clip;
+    const Texture* texture = nullptr;  ///< stretched over the box when set
     void Draw(DrawList& list, const Camera&) override {
         SpritePlacement p;
         p.toWorld = GetObject().WorldMatrix();
         p.min = min, p.max = max, p.color = color, p.clip = clip;
-        SpriteMesh::Solid(list, p);
+        if (!texture) return SpriteMesh::Solid(list, p);
+        SpriteFrame whole;
+        whole.texture = texture;
+        SpriteMesh::Simple(list, {}, whole, p);
     }
 };
 
@@ -124,6 +129,19 @@ TEST_F(SpriteDrawing, ClipRectangleCutsDrawing) {
     EXPECT_EQ(At(-48, 90), kWhite);
     EXPECT_EQ(At(-60, 0), kBlack);
     EXPECT_EQ(At(60, 0), kBlack);
+}
+
+TEST_F(SpriteDrawing, TexturesMadeFromPixelsDrawTopRowFirst) {
+    const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255};  // one column: red above green
+    auto texture = Texture::FromPixels("made", px, 1, 2);
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(Texture::FromPixels("empty", px, 0, 2));
+    auto* box = Object::Create("Box", root)->AddComponent<ClippedBox>();
+    box->min = {-100, -100}, box->max = {100, 100};
+    box->texture = texture.get();
+    EXPECT_EQ(At(0, 80), kRed);
+    EXPECT_EQ(At(0, -80), kGreen);
+    Object::Destroy(&box->GetObject());
 }
 
 TEST_F(SpriteDrawing, ConsecutiveItemsSharingAMaterialAreOneDrawCall) {
