@@ -99,6 +99,35 @@ TEST_F(SpriteDrawing, EffectsChangeThePixels) {
     }
 }
 
+TEST_F(SpriteDrawing, LibraryFindsSpritesAndRemembersWhatWasMissing) {
+    const SpriteFrame* red = SpriteLibrary::Find("red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->size, glm::vec2(4, 4)) << "8 px at 2 px a unit";
+    EXPECT_FLOAT_EQ(red->uvMin.x, 2.0f / 48.0f);
+    EXPECT_FLOAT_EQ(red->uvMax.y, 1.0f - 2.0f / 16.0f) << "v runs up from the image's bottom";
+    EXPECT_EQ(SpriteLibrary::Find("test", "red"), red);
+    EXPECT_FALSE(SpriteLibrary::Find("other", "red"));
+    EXPECT_FALSE(SpriteLibrary::Find("no_such_sprite"));
+    SpriteLibrary::Find("no_such_sprite");
+    EXPECT_EQ(std::count(SpriteLibrary::Missing().begin(), SpriteLibrary::Missing().end(), "no_such_sprite"), 1);
+    EXPECT_TRUE(SpriteLibrary::Preload("test"));
+    EXPECT_FALSE(SpriteLibrary::Preload("other"));
+    EXPECT_FALSE(SpriteLibrary::LoadFolder(atlasDir_ + "/none")) << "an unreadable folder fails";
+
+    // A broken atlas fails the load but leaves the others usable.
+    const std::string broken = atlasDir_ + "/broken";
+    std::filesystem::create_directories(broken);
+    std::filesystem::copy_file(atlasDir_ + "/test.png", broken + "/good.png");
+    std::ofstream(broken + "/good.json")
+        << R"({"image": "good.png", "size": [48, 16], "sprites": {"g": {"rect": [0, 0, 4, 4]}}})";
+    std::ofstream(broken + "/cut.json") << R"({"image": "good.png", "size": [48,)";
+    std::ofstream(broken + "/lost.json") << R"({"image": "lost.png", "size": [8, 8], "sprites": {}})";
+    SpriteLibrary::Reset();
+    EXPECT_FALSE(SpriteLibrary::LoadFolder(broken));
+    EXPECT_TRUE(SpriteLibrary::Find("g"));
+    EXPECT_EQ(SpriteLibrary::AtlasNames(), std::vector<std::string>{"good"});
+}
+
 TEST_F(SpriteDrawing, PivotFlipAndScrollMoveTheTexture) {
     auto* s = Sprite("split", {0, 0}, 80);
     EXPECT_EQ(At(-20, 0), kRed);
