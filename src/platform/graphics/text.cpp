@@ -13,7 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/graphics/glyph_atlas.h"
 #include "platform/graphics/line_breaker.h"
-#include "platform/graphics/utf8.h"
+#include "platform/core/utf8.h"
 #include "platform/host/input.h"
 
 namespace engine {
@@ -144,7 +144,7 @@ std::vector<Char> Decode(const std::vector<TextRun>& runs) {
     std::vector<Char> out;
     for (auto& run : runs)
         for (size_t i = 0; i < run.utf8.size();) {
-            char32_t c = DecodeUtf8(run.utf8, i);
+            char32_t c = NextCodePoint(run.utf8, i);
             if (c == U'\r') continue;
             out.push_back({c, run.color});
         }

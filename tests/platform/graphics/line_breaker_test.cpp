@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/utf8.h"
+#include "platform/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -50,7 +50,7 @@ TEST(LineBreaking, MalformedUtf8BecomesReplacementCharacters) {
                          "b"),
               std::u32string(U"a\uFFFDb"));
     EXPECT_EQ(DecodeUtf8("\xe6\x97"), std::u32string(U"\uFFFD\uFFFD"));  // cut short
-    EXPECT_EQ(DecodeUtf8("\xc0\xaf"), std::u32string(U"\uFFFD"));        // over-long form of '/'
+    EXPECT_EQ(DecodeUtf8("\xc0\xaf"), std::u32string(U"\uFFFD\uFFFD"));  // over-long form of '/', one per byte
     EXPECT_EQ(DecodeUtf8("日本"), std::u32string(U"日本"));
 }
 
