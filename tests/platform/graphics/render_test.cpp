@@ -199,6 +199,16 @@ TEST_F(SpriteDrawing, CameraMapsScreenPixelsToItsWorldAndDrawsWhatItLooksAt) {
     const glm::vec2 back = camera->WorldToScreen(camera->ScreenToWorld({17, 900}));
     EXPECT_NEAR(back.x, 17, 1e-3f);
     EXPECT_NEAR(back.y, 900, 1e-3f);
+    const glm::vec2 lowerLeft = camera->WorldToViewport(camera->ScreenToWorld({0, 1138}));
+    EXPECT_NEAR(lowerLeft.x, 0, 1e-5f);
+    EXPECT_NEAR(lowerLeft.y, 0, 1e-5f);
+    // A point seen through a moved camera lands at the same viewport point of one that did not move.
+    auto* other = Object::Create("Other")->AddComponent<Camera>();
+    const glm::vec2 v = camera->WorldToViewport({0.7f, 0.1f});
+    const glm::vec2 there = other->ViewportToWorld(v);
+    EXPECT_NEAR(there.x, 0.2f, 1e-5f);
+    EXPECT_NEAR(there.y, 0.35f, 1e-5f);
+    other->SetEnabled(false);
 
     Sprite("red", {0.5f * kUnitsPerWorld, -0.25f * kUnitsPerWorld});
     EXPECT_EQ(At(0, 0), kRed) << "the sprite under the camera is in the middle of the screen";
