@@ -1,10 +1,14 @@
 #include "app/app.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/scenes.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/startup/game_scene_manager.h"
+#include "foundation/text/localization_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/core/world.h"
@@ -13,6 +17,9 @@
 #include "platform/graphics/text.h"
 #include "platform/host/host.h"
 #include "platform/host/input.h"
+#include "platform/services/system.h"
+#include "platform/storage/preferences_store.h"
+#include "platform/storage/storage_error.h"
 
 namespace app {
 
@@ -22,7 +29,10 @@ App::App(Setup setup) : setup_(std::move(setup)) {
 
 App::~App() {
     host_.reset();
+    DataManager::ResetStatics();
+    store_.reset();  // commits what is left
     world_.reset();
+    system_.reset();
 }
 
 void App::ResetStatics() {
@@ -33,19 +43,46 @@ void App::ResetStatics() {
     engine::GraphicsSystem::Reset();
     DataXls::Reset();
     Global::Reset();
+    DataManager::ResetStatics();
+    GameSceneManager::ResetStatics();
 }
 
 bool App::Open(std::string& error) {
     const LaunchOptions& o = setup_.options;
     auto content = ResolveContentFolder(o.contentDir, error);
     if (!content) return false;
-    auto data =
-        o.dataDir.empty() && setup_.temporaryData ? MakeTemporaryFolder(error) : ResolveDataFolder(o.dataDir, error);
-    if (!data) return false;
-    folders_ = {*content, *data};
+    std::string data = o.dataDir;
+    if (data.empty() && setup_.temporaryData) {
+        auto temporary = MakeTemporaryFolder(error);
+        if (!temporary) return false;
+        data = *temporary;
+    }
+    engine::SystemOptions system;
+    system.dataFolder =
+        data.empty() ? engine::SystemServices::DefaultDataFolder("kelvand") : std::filesystem::path(data);
+    system.contentFolder = *content;
+    if (!o.lang.empty()) system.language = engine::ParseLanguage(o.lang);
+    system.headless = setup_.offscreen;
+    try {
+        system_ = std::make_unique<engine::SystemServices>(system);
+    } catch (const engine::SystemError& e) {
+        error = e.what();
+        return false;
+    }
 
     ResetStatics();
     world_ = std::make_unique<engine::World>(*setup_.clock);
+    try {
+        store_ = std::make_unique<engine::PreferencesStore>(engine::PreferencesStore::Options{system_->DataFolder()},
+                                                            *setup_.clock);
+    } catch (const engine::StorageError& e) {
+        error = e.what();
+        world_.reset();
+        return false;
+    }
+    store_->Attach(*world_);
+    DataManager::AttachStore(store_.get(), system_->DeviceId());
+
     engine::HostOptions hostOptions;
     hostOptions.offscreen = setup_.offscreen;
     if (o.sizeGiven || setup_.offscreen) {
@@ -56,7 +93,6 @@ bool App::Open(std::string& error) {
         host_ = std::make_unique<engine::Host>(hostOptions);
     } catch (const std::exception& e) {
         error = e.what();
-        world_.reset();
         return false;
     }
     LoadContent();
@@ -66,9 +102,11 @@ bool App::Open(std::string& error) {
 }
 
 void App::LoadContent() {
-    DataXls::SetDataFolder(folders_.content);
-    engine::SpriteLibrary::LoadFolder(folders_.content + "/atlas");
-    engine::Text::LoadFont(folders_.content + "/font/NotoSansCJK-Regular.ttc");
+    const std::string content = system_->ContentFolder().string();
+    LocalizationManager::systemCountryCode = std::string(engine::CountryCode(system_->Language()));
+    DataXls::SetDataFolder(content);
+    engine::SpriteLibrary::LoadFolder(content + "/atlas");
+    engine::Text::LoadFont(content + "/font/NotoSansCJK-Regular.ttc");
 }
 
 void App::Run() {

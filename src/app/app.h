@@ -12,6 +12,8 @@
 namespace engine {
 class Clock;
 class Host;
+class PreferencesStore;
+class SystemServices;
 class World;
 }  // namespace engine
 
@@ -44,15 +46,17 @@ public:
 
     engine::Host& GetHost() { return *host_; }
     engine::World& GetWorld() { return *world_; }
-    const Folders& GetFolders() const { return folders_; }
+    engine::SystemServices& GetSystem() { return *system_; }
+    engine::PreferencesStore& GetStore() { return *store_; }
 
 private:
     void ResetStatics();
     void LoadContent();
 
     Setup setup_;
-    Folders folders_;
+    std::unique_ptr<engine::SystemServices> system_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::PreferencesStore> store_;
     std::unique_ptr<engine::Host> host_;
 };
 

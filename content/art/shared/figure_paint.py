@@ -80,7 +80,7 @@ class Sprite:
         clip = self.uid("c")
         self.add(f'<clipPath id="{clip}"><path d="{d}"/></clipPath>')
         inner = f'<path d="{d}" fill="{base}" transform="translate({fmt(shift[0] * 0.4)} {fmt(shift[1] * 0.4)})"/>'
-        inner += f'<path d="{d}" fill="{light}" opacity="0.55" transform="translate({fmt(shift[0])} {fmt(shift[1])}) scale(0.96)"/>'
+        inner += f'<path d="{d}" fill="{light}" opacity="0.55" transform="translate({fmt(shift[0])} {fmt(shift[1])})"/>'
         self.add(f'<g clip-path="url(#{clip})">{inner}{detail}</g>')
         if outline:
             self.add(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{fmt(width)}"/>')

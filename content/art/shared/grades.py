@@ -15,21 +15,6 @@ GRADES = {
     10: ("superior", "#fd32ff"),
 }
 
-# grade: blade (shade, lit), trim (shade, lit), grip colour. Each grade is a material: iron, steel, jade, sky
-# steel, amethyst, gold, flame bronze, obsidian, rose moonsteel, celestial silver.
-MATERIALS = {
-    1: (("#857a74", "#b8aea4"), ("#74412a", "#a8683a"), "#a8683a"),
-    2: (("#a3b0c4", "#f0f4f8"), ("#69718a", "#98a2b8"), "#5a4a6a"),
-    3: (("#93bca4", "#e6f6e4"), ("#9a5c2c", "#d8914c"), "#6a4a2a"),
-    4: (("#74bce4", "#e4fbff"), ("#a86c26", "#e6ac48"), "#3a5a8a"),
-    5: (("#9a68e0", "#e8d2ff"), ("#93a5c0", "#dbe6f0"), "#4a2e6a"),
-    6: (("#f0c03c", "#fffad0"), ("#d0851c", "#ffd23e"), "#e6d8ab"),
-    7: (("#ff7c24", "#ffe08a"), ("#84302c", "#c85434"), "#5a2a1c"),
-    8: (("#4e3a5c", "#86708c"), ("#b0123c", "#ff4a5c"), "#2a1a2e"),
-    9: (("#c0308e", "#ffb0e4"), ("#3a1640", "#7a3a80"), "#2a0e2a"),
-    10: (("#d8e4ff", "#ffffff"), ("#e8a028", "#ffe98a"), "#f4ecff"),
-}
-
 
 def colour(grade):
     return GRADES[grade][1]
@@ -37,3 +22,29 @@ def colour(grade):
 
 def name(grade):
     return GRADES[grade][0]
+
+
+# The five materials a line of gear comes in, weakest first: blade or face (shade, lit) and grip.
+CHAIN_MATERIALS = {
+    "tin": (("#8f98a6", "#dde3ea"), "#8a5a34"),
+    "oak": (("#b0803a", "#f6dca4"), "#6a4424"),
+    "ember": (("#d8501c", "#ffc070"), "#4a2218"),
+    "frost": (("#5eaedc", "#e8fbff"), "#2e4e7a"),
+    "dawn": (("#e898b8", "#fff4e4"), "#f0e0c8"),
+}
+# The metal of guards, rims and bands rises with the grade: iron, bronze, silver, gold, then the top two's own.
+TRIMS = {1: ("#69718a", "#98a2b8"), 2: ("#69718a", "#b8c2d4"), 3: ("#9a5c2c", "#d8914c"), 4: ("#a86c26", "#e6ac48"),
+         5: ("#93a5c0", "#dbe6f0"), 6: ("#a8b8d0", "#f4f8ff"), 7: ("#d0851c", "#ffd23e"), 8: ("#c07010", "#ffe070"),
+         9: ("#3a1640", "#8a3a80"), 10: ("#e8a028", "#ffe98a")}
+# What the top grades do to any material: eternal gear is steeped in rose, superior gear shines nearly white.
+GRADE_TINT = {9: ("#ff62c8", 0.4), 10: ("#ffffff", 0.45)}
+
+
+def gear_palette(material, grade):
+    """(blade shade, blade lit), (trim shade, trim lit), grip colour for one piece of gear."""
+    from colour import mix
+    (shade, lit), grip = CHAIN_MATERIALS[material]
+    if grade in GRADE_TINT:
+        tint, amount = GRADE_TINT[grade]
+        shade, lit = mix(shade, tint, amount), mix(lit, tint, amount * 0.6)
+    return (shade, lit), TRIMS[grade], grip

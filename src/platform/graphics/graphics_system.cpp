@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -126,6 +128,15 @@ void DrawBatch(State& s, const View& view, size_t first, size_t last) {
     }
 }
 
+/// A drawable that throws is reported like any escaping exception; the frame goes on without it.
+void ReportDrawFailure(const Drawable& d, const char* what) {
+    const std::string where = d.Describe() + " Draw";
+    if (World::Exists())
+        World::Current().Guard(where, [&] { throw std::runtime_error(what); });
+    else
+        Log::Exception(what, where);
+}
+
 void DrawCamera(State& s, Camera& camera) {
     const float w = float(Screen::Width()), h = float(Screen::Height());
     glm::vec3 p = camera.GetObject().WorldPosition();
@@ -142,11 +153,13 @@ void DrawCamera(State& s, Camera& camera) {
     for (size_t i = 0; i < s.drawables.size(); ++i) {
         Drawable* d = s.drawables[i];
         if (!d || !d->IsActiveAndEnabled() || !camera.Sees(d->GetObject().layer)) continue;
-        auto draw = [&] { d->Draw(s.list, camera); };
-        if (World::Exists())
-            World::Current().Guard(d->Describe() + " Draw", draw);
-        else
-            draw();
+        try {
+            d->Draw(s.list, camera);
+        } catch (const std::exception& e) {
+            ReportDrawFailure(*d, e.what());
+        } catch (...) {
+            ReportDrawFailure(*d, "unknown exception");
+        }
     }
     s.rendering = false;
     std::erase(s.drawables, nullptr);

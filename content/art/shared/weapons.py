@@ -1,16 +1,14 @@
-"""Weapons: swords, halberds and hammers in ten grades. Each line keeps its silhouette; the grade sets the
-material (see grades.MATERIALS), the blade or head grows larger and more elaborate, and the grade ornaments
-are added on top. Every weapon is made twice: an icon (`sword_3`) laid across its square, and the piece a
-character holds (`held_sword_3`), upright with its pivot on the grip."""
+"""Weapon drawings: swords, halberds and hammers. Each line keeps its silhouette; the grade makes the blade or
+head larger and more elaborate and adds the grade ornaments, and the palette (grades.gear_palette) gives the
+material. Drawn upright with the grip at the origin, in units of the held piece."""
 import math
 
 from colour import dark, light, mix
-from grades import GRADES, MATERIALS, colour
+from grades import colour
 from ornaments import aura, crescent, grade_gem, halo, rose, thorn_vine, twinkles, wings, wrap
 from style import INK, WHITE, circle, gem, group, inked, mirrored, path, rect, shine
 from svg import Canvas, fmt
 
-ICON = 80
 GRIP_TOP, GRIP_BOTTOM = -8, 14
 
 # Right halves of the sword blades (open along x = 0), growing with the grade; the top two are this game's own
@@ -41,8 +39,8 @@ SWORD_GUARDS = {
 }
 
 
-def grip(g, length=GRIP_BOTTOM - GRIP_TOP, pommel=True):
-    (_, _), (trim_shade, trim_lit), grip_colour = MATERIALS[g]
+def grip(g, pal, length=GRIP_BOTTOM - GRIP_TOP, pommel=True):
+    (_, _), (trim_shade, trim_lit), grip_colour = pal
     out = rect(-4, GRIP_TOP, 8, length, grip_colour, rx=3, width=2.5)
     out += wrap(0, GRIP_TOP + 5, GRIP_TOP + length - 2, g, light(grip_colour, 0.45) if g != 6 else "#ffd23e")
     if pommel:
@@ -54,13 +52,13 @@ def grip(g, length=GRIP_BOTTOM - GRIP_TOP, pommel=True):
     return out
 
 
-def sword(c, g):
-    (blade_shade, blade_lit), (trim_shade, trim_lit), _ = MATERIALS[g]
+def sword(c, g, pal):
+    (blade_shade, blade_lit), (trim_shade, trim_lit), _ = pal
     blade = SWORD_BLADES[g]
     out = aura(c, 0, -50, 34, 64, g)
     if g == 10:
         out += halo(0, -70, 24) + wings(0, -14, 8, 0.9)
-    out += grip(g)
+    out += grip(g, pal)
     if g == 9:
         out += thorn_vine([(-10, -14), (4, -30), (-7, -48), (5, -66), (-2, -84)])
     out += mirrored(blade, blade_shade, blade_lit)
@@ -81,8 +79,8 @@ def sword(c, g):
     return out
 
 
-def halberd(c, g):
-    (blade_shade, blade_lit), (trim_shade, trim_lit), grip_colour = MATERIALS[g]
+def halberd(c, g, pal):
+    (blade_shade, blade_lit), (trim_shade, trim_lit), grip_colour = pal
     out = aura(c, 4, -58, 40, 62, g)
     if g == 10:
         out += halo(0, -86, 20) + wings(0, -52, 6, 0.8)
@@ -127,8 +125,8 @@ def halberd(c, g):
     return out
 
 
-def hammer(c, g):
-    (head_shade, head_lit), (trim_shade, trim_lit), grip_colour = MATERIALS[g]
+def hammer(c, g, pal):
+    (head_shade, head_lit), (trim_shade, trim_lit), grip_colour = pal
     out = aura(c, 0, -40, 40, 54, g)
     if g == 10:
         out += halo(0, -48, 28) + wings(0, -46, 22, 0.8)
@@ -179,39 +177,3 @@ LINES = {
     "halberd": (halberd, (-16, -112, 36, 22)),
     "hammer": (hammer, (-30, -88, 30, 24)),
 }
-ICON_MARGIN = 3
-
-
-def icon_svg(draw, box, g):
-    """Laid along the diagonal, lower-left to upper-right, as large as fits the square."""
-    c = Canvas(ICON, ICON)
-    c.plain = True
-    left, top, right, bottom = box
-    turn = math.radians(45)
-    corners = [(x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn))
-               for x in (left, right) for y in (top, bottom)]
-    xs, ys = [p[0] for p in corners], [p[1] for p in corners]
-    scale = (ICON - 2 * ICON_MARGIN) / max(max(xs) - min(xs), max(ys) - min(ys))
-    cx, cy = (max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2
-    c.add(group(draw(c, g), transform=f"translate({fmt(ICON / 2 - cx * scale)} {fmt(ICON / 2 - cy * scale)}) "
-                                       f"scale({fmt(scale)}) rotate(45)"))
-    return c.svg()
-
-
-def held_svg(draw, box, g):
-    """Upright, one unit per design unit, pivot on the grip."""
-    left, top, right, bottom = box
-    half = max(-left, right) + 12
-    width, height = 2 * half, bottom - top
-    c = Canvas(width, height, pivot=(0.5, bottom / height))
-    c.add(group(draw(c, g), transform=f"translate({fmt(half)} {-top})"))
-    return c.svg()
-
-
-def sprites():
-    out = {}
-    for line, (draw, box) in LINES.items():
-        for g in GRADES:
-            out[f"{line}_{g}"] = icon_svg(draw, box, g)
-            out[f"held_{line}_{g}"] = held_svg(draw, box, g)
-    return out

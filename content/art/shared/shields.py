@@ -1,13 +1,15 @@
-"""Shields: round, tri (heater) and tower in ten grades. The outline is the line's; the grade gives the face's
-material, a rim that thickens, an emblem that grows from a plain boss to a winged star, and the grade ornaments.
-Each is made as an icon (`shield_round_3`) and as the piece a character holds (`held_shield_round_3`)."""
+"""Shield drawings: round, tri (heater) and tower. The outline is the line's; the palette gives the face's
+material and the trim metal, and the grade a rim that thickens, an emblem that grows from a plain boss to a
+winged star, and the grade ornaments. Drawn centred on the origin, about 60 units tall."""
 from colour import dark, light, mix
-from grades import GRADES, MATERIALS, colour
+from grades import colour
 from ornaments import aura, crescent, grade_gem, halo, rose, thorn_vine, twinkles, wings
 from style import INK, WHITE, circle, gem, group, inked, path, shine, star_points
-from svg import Canvas, fmt
+from svg import fmt
 
-ICON = 80
+from grades import CHAIN_MATERIALS
+
+WOOD_FACE = CHAIN_MATERIALS["oak"][0]  # oak faces are planked
 
 # Outlines centred on the origin, about 60 units tall; scaled per grade so higher grades look heftier.
 SHAPES = {
@@ -19,21 +21,16 @@ SHAPES = {
     "tower": lambda s: (f"M{fmt(-19 * s)},{fmt(-22 * s)}Q0,{fmt(-34 * s)} {fmt(19 * s)},{fmt(-22 * s)}"
                         f"V{fmt(24 * s)}Q0,{fmt(32 * s)} {fmt(-19 * s)},{fmt(24 * s)}Z"),
 }
-FACES = {
-    1: ("#a8683a", "#74412a"), 2: ("#c8d0dc", "#7a8498"), 3: ("#3e9a54", "#1e5a30"), 4: ("#3a8ad0", "#1e4a80"),
-    5: ("#7a3ac0", "#3e1a70"), 6: ("#ffd23e", "#c08010"), 7: ("#e8541c", "#8a2410"), 8: ("#3a2840", "#1a0e1e"),
-    9: ("#8a1a6a", "#3a0a34"), 10: ("#f4f0ff", "#c8b0f0"),
-}
 
 
-def face(c, shape, g, s):
-    lit, shade = FACES[g]
+def face(c, shape, g, s, pal):
+    (shade, lit), _, _ = pal
     outline = SHAPES[shape](s)
     fill = c.linear([(0, light(lit, 0.25)), (0.5, lit), (1, shade)], x1=0.2, y1=0, x2=0.8, y2=1)
     out = inked(outline, fill, width=3.2)
     clip = c.clip(path(outline))
     inner = ""
-    if g == 1:
+    if g == 1 or pal[0] == WOOD_FACE:
         inner += "".join(path(f"M{x},-40V40", stroke=dark(lit, 0.35), width=2) for x in (-12, 0, 12))
     if g == 10:
         inner += "".join(path(f"M0,0L{fmt(x)},{fmt(y)}", stroke="#fff6c0", width=5, opacity=0.7)
@@ -47,11 +44,11 @@ def face(c, shape, g, s):
     return out, outline
 
 
-def rim(shape, g, s):
+def rim(shape, g, s, pal):
     """A trim band just inside the outline, in the grade's trim metal, thicker with the grade."""
     if g < 2:
         return ""
-    (_, _), (trim_shade, trim_lit), _ = MATERIALS[g]
+    (_, _), (trim_shade, trim_lit), _ = pal
     inset = 0.86 - g * 0.006
     outline = SHAPES[shape](s * inset)
     width = 2.5 + g * 0.35
@@ -59,19 +56,19 @@ def rim(shape, g, s):
             + path(outline, stroke=trim_lit, width=width * 0.45, opacity=0.8))
 
 
-def rivets(shape, g, s):
+def rivets(shape, g, s, pal):
     if g < 2 or g in (9, 10):
         return ""
-    (_, _), (_, trim_lit), _ = MATERIALS[g]
+    (_, _), (_, trim_lit), _ = pal
     points = {"round": [(0, -21), (21, 0), (0, 21), (-21, 0)], "tri": [(-17, -20), (17, -20), (0, 21)],
               "tower": [(-14, -19), (14, -19), (-14, 19), (14, 19)]}[shape]
     return "".join(circle(x * s, y * s, 1.9, trim_lit, width=1.4) for x, y in points)
 
 
-def emblem(g, s):
+def emblem(g, s, pal):
     """The device on the face: plainer at the low grades, richer and brighter up the line."""
     col = colour(g)
-    (_, _), (trim_shade, trim_lit), _ = MATERIALS[g]
+    (_, _), (trim_shade, trim_lit), _ = pal
     if g <= 2:
         return circle(0, 0, 7 * s, trim_lit if g == 2 else "#857a74", width=2.5) + circle(-2, -2, 2, WHITE,
                                                                                         stroke=None, opacity=0.7)
@@ -121,13 +118,13 @@ def extras(c, shape, g, s, top):
     return out
 
 
-def shield(c, shape, g):
+def shield(c, shape, g, pal):
     s = 0.9 + g * 0.012
     top = {"round": -27, "tri": -28, "tower": -30}[shape] * s
     out = aura(c, 0, 0, 36, 38, g)
     out += extras(c, shape, g, s, top)
-    body, outline = face(c, shape, g, s)
-    out += body + rim(shape, g, s) + rivets(shape, g, s) + emblem(g, s)
+    body, outline = face(c, shape, g, s, pal)
+    out += body + rim(shape, g, s, pal) + rivets(shape, g, s, pal) + emblem(g, s, pal)
     if g == 9:
         out += thorn_vine([(-20 * s, 18 * s), (-8 * s, 24 * s), (6 * s, 22 * s), (18 * s, 14 * s)], width=1.8)
     if g == 10:
@@ -139,16 +136,3 @@ def shield(c, shape, g):
                      width=2)
     return out
 
-
-def sprites():
-    out = {}
-    for shape in SHAPES:
-        for g in GRADES:
-            c = Canvas(ICON, ICON)
-            c.plain = True
-            c.add(group(shield(c, shape, g), transform="translate(40 42) scale(1.0)"))
-            out[f"shield_{shape}_{g}"] = c.svg()
-            held = Canvas(88, 88)
-            held.add(group(shield(held, shape, g), transform="translate(44 44)"))
-            out[f"held_shield_{shape}_{g}"] = held.svg()
-    return out
