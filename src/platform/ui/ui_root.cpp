@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
 #include "platform/host/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/scroll_view.h"
