@@ -37,7 +37,7 @@ PreferencesStore::~PreferencesStore() {
     Detach();
     try {
         MakePending();
-        if (!Commit() && !Commit()) Log::Error("the last changes could not be saved: " + main_->Why());
+        if (!Commit(true) && !Commit(true)) Log::Error("the last changes could not be saved: " + main_->Why());
     } catch (const std::exception& e) {
         Log::Error(std::string("the last changes could not be saved: ") + e.what());
     }
@@ -207,7 +207,7 @@ void PreferencesStore::EndFrame(bool exceptionThisFrame) {
 
 bool PreferencesStore::Flush() {
     MakePending();
-    return Commit();
+    return Commit(true);
 }
 
 void PreferencesStore::CommitSoon() {
@@ -230,11 +230,18 @@ void PreferencesStore::CommitIfDue() {
     if (pending_.Empty() || !due) return;
     if (!forceCommit_ && now < retryAt_) return;
     forceCommit_ = false;
-    Commit();
+    Commit(now >= durableAt_);
 }
 
-bool PreferencesStore::Commit() {
-    if (pending_.Empty()) return true;
+bool PreferencesStore::Commit(bool durable) {
+    // The game saves far more often than it changes anything: a value written as it already stands costs nothing.
+    if (!pending_.cleared) {
+        std::erase_if(pending_.changes, [this](const auto& change) {
+            auto it = committed_.find(change.first);
+            return change.second ? it != committed_.end() && it->second == *change.second : it == committed_.end();
+        });
+    }
+    if (pending_.Empty()) return !durable || MakeDurable();
     const auto started = std::chrono::steady_clock::now();
     if (!main_->Apply(pending_)) {
         ++stats_.failedCommits;
@@ -252,9 +259,22 @@ bool PreferencesStore::Commit() {
         copyBehind_ = !ok;
     }
     pending_ = {};
+    if (durable) MakeDurable();
     ++stats_.commits;
     stats_.lastCommitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool PreferencesStore::MakeDurable() {
+    durableAt_ = clock_.Monotonic() + options_.durableInterval;
+    if (copy_->IsOpen()) copy_->MakeDurable();
+    if (main_->MakeDurable()) return true;
+    Log::Warning("could not sync the saved data to the disk: " + main_->Why());
+    return false;
 }
 
 }  // namespace engine

@@ -34,6 +34,9 @@ public:
         double commitDelay = 1.0;
         /// Seconds between attempts after a commit failed.
         double retryDelay = 1.0;
+        /// Commits outlast a crash of the game at once; at least this often (and on pausing and quitting) they are
+        /// also synced to the disk, to outlast a power cut. Syncing takes milliseconds, too long for every commit.
+        double durableInterval = 30.0;
     };
 
     /// What opening found.
@@ -79,7 +82,8 @@ public:
     /// Ends a frame by hand (what the commit phase does): drops the frame's writes when it had an exception, else
     /// makes them pending, then commits when due.
     void EndFrame(bool exceptionThisFrame);
-    /// Commits everything written so far now. False when the commit failed (the writes stay pending).
+    /// Commits everything written so far now and syncs it to the disk. False when the commit failed (the writes stay
+    /// pending).
     bool Flush();
 
     bool HasUncommitted() const { return !pending_.Empty() || !frame_.Empty(); }
@@ -92,7 +96,8 @@ private:
     void Open();
     void MakePending();
     void CommitIfDue();
-    bool Commit();
+    bool Commit(bool durable);
+    bool MakeDurable();
     void CommitSoon();
     std::filesystem::path SetAside(const std::filesystem::path& file) const;
 
@@ -108,6 +113,7 @@ private:
     StoreChanges frame_;      // the frame under way
     double pendingSince_ = 0;
     double retryAt_ = 0;
+    double durableAt_ = 0;
     bool failing_ = false;
     bool forceCommit_ = false;
 

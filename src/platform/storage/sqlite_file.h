@@ -31,6 +31,8 @@ public:
     bool Apply(const StoreChanges& changes);
     /// Replaces the whole content in one transaction.
     bool Replace(const StoredValues& values);
+    /// Moves what is committed onto the disk itself, so that it also outlasts a power cut.
+    bool MakeDurable();
 
     bool IsOpen() const { return db_ != nullptr; }
     void Close();
