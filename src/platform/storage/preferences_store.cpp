@@ -181,9 +181,9 @@ void PreferencesStore::Attach(World& world) {
     world_ = &world;
     commitHook_ = world.AddHook(Phase::Commit, [this] { EndFrame(world_->ExceptionThisFrame()); });
     pauseHandler_ = world.onApplicationPause.Add([this](bool paused) {
-        if (paused) CommitSoon();
+        if (paused) Flush();
     });
-    quitHandler_ = world.onApplicationQuit.Add([this] { CommitSoon(); });
+    quitHandler_ = world.onApplicationQuit.Add([this] { Flush(); });
 }
 
 void PreferencesStore::Detach() {
@@ -206,15 +206,12 @@ void PreferencesStore::EndFrame(bool exceptionThisFrame) {
 }
 
 bool PreferencesStore::Flush() {
-    MakePending();
-    return Commit(true);
-}
-
-void PreferencesStore::CommitSoon() {
-    // Inside a frame the frame's end commits (so an exception later in it still drops it); between frames there
-    // may be no next frame soon (the host can stop drawing in the background), so commit now.
+    // Inside a frame the frame's end commits it at once (an exception later in the frame still drops it). Between
+    // frames everything goes now: the host may draw no next frame for a while once the game is in the background.
+    // Either way the next frame's end commits at once too, for what later pause and quit handlers write.
     forceCommit_ = true;
-    if (!world_ || !world_->InFrame()) Flush();
+    if (!world_ || !world_->InFrame()) MakePending();
+    return Commit(true);
 }
 
 void PreferencesStore::MakePending() {

@@ -82,8 +82,9 @@ public:
     /// Ends a frame by hand (what the commit phase does): drops the frame's writes when it had an exception, else
     /// makes them pending, then commits when due.
     void EndFrame(bool exceptionThisFrame);
-    /// Commits everything written so far now and syncs it to the disk. False when the commit failed (the writes stay
-    /// pending).
+    /// Commits every whole frame now and syncs it to the disk; between frames that includes what was written since
+    /// the last one, inside a frame the frame's own writes follow at its end. False when the commit failed (the
+    /// writes stay pending).
     bool Flush();
 
     bool HasUncommitted() const { return !pending_.Empty() || !frame_.Empty(); }
@@ -98,7 +99,6 @@ private:
     void CommitIfDue();
     bool Commit(bool durable);
     bool MakeDurable();
-    void CommitSoon();
     std::filesystem::path SetAside(const std::filesystem::path& file) const;
 
     Options options_;
