@@ -79,7 +79,7 @@ void BenchCommit(const std::filesystem::path& folder) {
         store.Flush();
     });
     std::printf(
-        "140 KB as 40 values committed and synced to the disk (pausing, quitting, every 30 s): %.0f us median\n",
+        "140 KB as 40 values committed and synced to the disk (pausing and quitting): %.0f us median\n",
         micros);
 }
 

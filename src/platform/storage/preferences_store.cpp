@@ -9,6 +9,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/storage/disk_syncer.h"
 #include "platform/storage/folder_lock.h"
 #include "platform/storage/sqlite_file.h"
 #include "platform/storage/storage_error.h"
@@ -31,6 +32,14 @@ PreferencesStore::PreferencesStore(Options options, const Clock& clock)
       main_(std::make_unique<SqliteFile>()),
       copy_(std::make_unique<SqliteFile>()) {
     Open();
+    // Syncing the logs needs nothing from the open files, so commits never wait for the disk.
+    syncer_ =
+        std::make_unique<DiskSyncer>([main = options_.folder / kFileName, copy = options_.folder / kCopyFileName] {
+            const bool ok = SqliteFile::SyncLog(main);
+            SqliteFile::SyncLog(copy);
+            return ok;
+        });
+    durableAt_ = clock_.Monotonic() + options_.durableInterval;  // opening left both files synced
 }
 
 PreferencesStore::~PreferencesStore() {
@@ -222,6 +231,7 @@ void PreferencesStore::MakePending() {
 }
 
 void PreferencesStore::CommitIfDue() {
+    if (syncer_->TakeFailure()) Log::Warning("could not sync the saved data to the disk");
     const double now = clock_.Monotonic();
     const bool due = forceCommit_ || now - pendingSince_ >= options_.commitDelay;
     if (pending_.Empty() || !due) return;
@@ -239,6 +249,17 @@ bool PreferencesStore::Commit(bool durable) {
         });
     }
     if (pending_.Empty()) return !durable || MakeDurable();
+    if (!WriteFiles()) return false;
+    if (durable) {
+        MakeDurable();
+    } else if (clock_.Monotonic() >= durableAt_) {
+        durableAt_ = clock_.Monotonic() + options_.durableInterval;
+        syncer_->Request();
+    }
+    return true;
+}
+
+bool PreferencesStore::WriteFiles() {
     const auto started = std::chrono::steady_clock::now();
     if (!main_->Apply(pending_)) {
         ++stats_.failedCommits;
@@ -256,7 +277,6 @@ bool PreferencesStore::Commit(bool durable) {
         copyBehind_ = !ok;
     }
     pending_ = {};
-    if (durable) MakeDurable();
     ++stats_.commits;
     stats_.lastCommitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return true;

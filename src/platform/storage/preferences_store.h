@@ -25,6 +25,7 @@ class Clock;
 class World;
 class FolderLock;
 class SqliteFile;
+class DiskSyncer;
 
 class PreferencesStore {
 public:
@@ -34,8 +35,8 @@ public:
         double commitDelay = 1.0;
         /// Seconds between attempts after a commit failed.
         double retryDelay = 1.0;
-        /// Commits outlast a crash of the game at once; at least this often (and on pausing and quitting) they are
-        /// also synced to the disk, to outlast a power cut. Syncing takes milliseconds, too long for every commit.
+        /// Commits outlast a crash of the game at once; this often they are also synced to the disk, to outlast a
+        /// power cut, on a thread of their own (syncing takes milliseconds). Pausing and quitting sync at once.
         double durableInterval = 30.0;
     };
 
@@ -98,6 +99,7 @@ private:
     void MakePending();
     void CommitIfDue();
     bool Commit(bool durable);
+    bool WriteFiles();
     bool MakeDurable();
     std::filesystem::path SetAside(const std::filesystem::path& file) const;
 
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<SqliteFile> main_;
     std::unique_ptr<SqliteFile> copy_;
+    std::unique_ptr<DiskSyncer> syncer_;
     bool copyBehind_ = false;  // the copy missed a commit and must be rewritten whole
 
     StoredValues committed_;  // what the store file holds

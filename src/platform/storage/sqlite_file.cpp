@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -88,7 +89,7 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& file, StoredVal
     if (rc != SQLITE_OK) return Fail(rc, "open " + file.string());
     // One writer holds the file for the whole run (the folder lock makes sure of that), so the write-ahead log
     // needs no shared memory. Commits are not synced one by one: a commit survives the process being killed at
-    // once, and MakeDurable syncs to the disk itself at the moments that matter.
+    // once, and the store syncs to the disk itself at the moments that matter (MakeDurable, SyncLog).
     for (const char* pragma : {"PRAGMA locking_mode=EXCLUSIVE", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
         if (!Exec(pragma)) return Fail(sqlite3_errcode(db_), file.string());
 
@@ -162,6 +163,15 @@ bool SqliteFile::Apply(const StoreChanges& changes) {
 
 bool SqliteFile::MakeDurable() {
     return db_ && Exec("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+bool SqliteFile::SyncLog(const std::filesystem::path& file) {
+    const std::string log = file.string() + "-wal";
+    int fd = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;  // no log: everything is in the file already
+    const bool ok = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool SqliteFile::Replace(const StoredValues& values) {

@@ -70,7 +70,9 @@ using StoreUnderKill = testing::StoreFolder;
 TEST_F(StoreUnderKill, AlwaysOpensAtAFrameBoundary) {
     std::mt19937 rng(20260105);
     std::uniform_int_distribution<int> delay(0, kMaxKillDelayMicros);
-    PreferencesStore::Options options = Options(0.0);  // commit every frame: the most moments to be caught in
+    // Commit every frame and sync to the disk every few milliseconds: the most moments to be caught in.
+    PreferencesStore::Options options = Options(0.0);
+    options.durableInterval = 0.003;
     int64_t lastSeen = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         pid_t child = fork();
