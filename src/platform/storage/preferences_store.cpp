@@ -234,10 +234,16 @@ void PreferencesStore::CommitIfDue() {
     if (syncer_->TakeFailure()) Log::Warning("could not sync the saved data to the disk");
     const double now = clock_.Monotonic();
     const bool due = forceCommit_ || now - pendingSince_ >= options_.commitDelay;
-    if (pending_.Empty() || !due) return;
-    if (!forceCommit_ && now < retryAt_) return;
-    forceCommit_ = false;
-    Commit(now >= durableAt_);
+    if (!pending_.Empty() && due && (forceCommit_ || now >= retryAt_)) {
+        const bool durable = forceCommit_;  // forced by pausing or quitting: onto the disk at once
+        forceCommit_ = false;
+        Commit(durable);
+    }
+    if (unsynced_ && now >= durableAt_) {
+        durableAt_ = now + options_.durableInterval;
+        unsynced_ = false;
+        syncer_->Request();
+    }
 }
 
 bool PreferencesStore::Commit(bool durable) {
@@ -250,12 +256,8 @@ bool PreferencesStore::Commit(bool durable) {
     }
     if (pending_.Empty()) return !durable || MakeDurable();
     if (!WriteFiles()) return false;
-    if (durable) {
-        MakeDurable();
-    } else if (clock_.Monotonic() >= durableAt_) {
-        durableAt_ = clock_.Monotonic() + options_.durableInterval;
-        syncer_->Request();
-    }
+    unsynced_ = true;
+    if (durable) MakeDurable();
     return true;
 }
 
@@ -288,6 +290,7 @@ namespace engine {
 
 bool PreferencesStore::MakeDurable() {
     durableAt_ = clock_.Monotonic() + options_.durableInterval;
+    unsynced_ = false;
     if (copy_->IsOpen()) copy_->MakeDurable();
     if (main_->MakeDurable()) return true;
     Log::Warning("could not sync the saved data to the disk: " + main_->Why());

@@ -117,6 +117,7 @@ private:
     double pendingSince_ = 0;
     double retryAt_ = 0;
     double durableAt_ = 0;
+    bool unsynced_ = false;  // commits since the last sync to the disk
     bool failing_ = false;
     bool forceCommit_ = false;
 
