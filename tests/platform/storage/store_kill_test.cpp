@@ -44,7 +44,8 @@ void WriteFrame(PreferencesStore& s, int64_t counter) {
 }
 
 // Runs in the child until it is killed: normal frames, frames that fault, and frames that clear the store first.
-[[noreturn]] void Writer(const PreferencesStore::Options& options) {
+// Says on `ready` when its first frame is committed.
+[[noreturn]] void Writer(const PreferencesStore::Options& options, int ready) {
     Log::SetConsoleOutput(false);
     SystemClock clock;
     PreferencesStore s(options, clock);
@@ -60,6 +61,10 @@ void WriteFrame(PreferencesStore& s, int64_t counter) {
         if (next % 5 == 0) s.DeleteAll();
         WriteFrame(s, next);
         s.EndFrame(false);
+        if (ready >= 0 && write(ready, "w", 1) == 1) {
+            close(ready);
+            ready = -1;
+        }
         counter = next;
     }
     _exit(0);
@@ -75,9 +80,20 @@ TEST_F(StoreUnderKill, AlwaysOpensAtAFrameBoundary) {
     options.durableInterval = 0.003;
     int64_t lastSeen = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) Writer(options);
+        if (child == 0) {
+            close(ready[0]);
+            Writer(options, ready[1]);
+        }
+        close(ready[1]);
+        // Every other kill waits until the writer is writing frames, so that however slow the machine, many kills
+        // land among commits; the others may also land while the store opens or recovers.
+        char byte;
+        if (kill % 2 == 1 && read(ready[0], &byte, 1) != 1) ADD_FAILURE() << "the writer died before writing";
+        close(ready[0]);
         usleep(useconds_t(delay(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
