@@ -46,7 +46,9 @@ PreferencesStore::~PreferencesStore() {
     Detach();
     try {
         MakePending();
-        if (!Commit(true) && !Commit(true)) Log::Error("the last changes could not be saved: " + main_->Why());
+        Commit(true);
+        if (!pending_.Empty()) Commit(true);  // one more try: there is no later
+        if (!pending_.Empty()) Log::Error("the last changes could not be saved: " + main_->Why());
     } catch (const std::exception& e) {
         Log::Error(std::string("the last changes could not be saved: ") + e.what());
     }
@@ -283,10 +285,6 @@ bool PreferencesStore::WriteFiles() {
     stats_.lastCommitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return true;
 }
-
-}  // namespace engine
-
-namespace engine {
 
 bool PreferencesStore::MakeDurable() {
     durableAt_ = clock_.Monotonic() + options_.durableInterval;

@@ -86,6 +86,14 @@ TEST_F(Store, CommitsWholeFramesAfterTheDelay) {
     s.EndFrame(false);
     EXPECT_EQ(s.GetStats().commits, 2);
     EXPECT_FALSE(s.HasUncommitted());
+
+    s.SetString("payment", "-100");  // saved again as it stands: nothing to commit
+    s.DeleteKey("never written");
+    s.EndFrame(false);
+    clock.Advance(1.0);
+    s.EndFrame(false);
+    EXPECT_EQ(s.GetStats().commits, 2);
+    EXPECT_FALSE(s.HasUncommitted());
 }
 
 TEST_F(Store, AFrameWithAnExceptionIsDroppedAndEarlierFramesStillCommit) {
