@@ -78,9 +78,8 @@ void BenchCommit(const std::filesystem::path& folder) {
             store.SetString("key" + std::to_string(k) + "/3500", std::string(3500, char('a' + run % 26)));
         store.Flush();
     });
-    std::printf(
-        "140 KB as 40 values committed and synced to the disk (pausing and quitting): %.0f us median\n",
-        micros);
+    std::printf("140 KB as 40 values committed and synced to the disk (pausing and quitting): %.0f us median\n",
+                micros);
 }
 
 void BenchJson() {
