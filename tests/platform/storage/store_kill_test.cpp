@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -115,6 +116,41 @@ TEST_F(StoreUnderKill, AlwaysOpensAtAFrameBoundary) {
     }
     EXPECT_EQ(CountFiles(".damaged-"), 0);
     EXPECT_GT(lastSeen, kKills) << "the writer hardly got to write";
+}
+
+TEST_F(StoreUnderKill, RecoveryFromADamagedFileSurvivesBeingKilled) {
+    constexpr int kRecoveryKills = 20;
+    constexpr int kMaxRecoveryDelayMicros = 15'000;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> delay(0, kMaxRecoveryDelayMicros);
+    {
+        PreferencesStore s(Options(), clock);
+        WriteFrame(s, 42);
+    }
+    for (int kill = 0; kill < kRecoveryKills; ++kill) {
+        {
+            std::fstream f(folder / PreferencesStore::kFileName, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(0);
+            f << std::string(100, 'X');
+        }
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::SetConsoleOutput(false);
+            PreferencesStore s(Options(), clock);
+            _exit(0);
+        }
+        usleep(useconds_t(delay(rng)));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Log::SetConsoleOutput(false);
+        PreferencesStore s(Options(), clock);
+        Log::SetConsoleOutput(true);
+        ASSERT_FALSE(s.Report().startedEmpty) << "the save was lost after kill " << kill;
+        ASSERT_EQ(s.GetInt("counter"), 42) << "after kill " << kill;
+        ASSERT_EQ(s.GetString("sum"), std::to_string(ChecksumFor(42))) << "after kill " << kill;
+    }
 }
 
 }  // namespace
