@@ -111,6 +111,15 @@ private:
     std::vector<Placement> local_;
     std::vector<glm::mat3> world_;
     std::vector<SlotPose> slots_;
+    // Scratch for Pose, kept to spare an allocation per frame.
+    struct BoneOffset {  // what a clip does to a bone: degrees added, units added, scale multiplied
+        float rotate = 0;
+        glm::vec2 translate{0};
+        glm::vec2 scale{1};
+    };
+    static void ReadOffsets(const SkeletonClip& clip, float t, std::vector<BoneOffset>& out);
+    std::vector<BoneOffset> offsets_, fadingFrom_;
+    std::vector<const std::string*> names_;
 };
 
 /// The matrix of a placement: translate, rotate, scale.
