@@ -137,8 +137,10 @@ bool SkeletonPlayer::SetAttachment(std::string_view slot, std::string_view attac
     o.attachment = attachment;
     if (!attachment.empty() && !data_->FindAttachment(s, attachment)) {
         // A sprite of the game's own goes where the slot's setup attachment sits.
-        if (const AttachmentData* setup = data_->FindAttachment(s, data_->slots[size_t(s)].attachment))
+        if (const AttachmentData* setup = data_->FindAttachment(s, data_->slots[size_t(s)].attachment)) {
             o.custom.placement = setup->placement;
+            o.fitTo = setup->sprite;
+        }
         o.custom.name = attachment;
         o.custom.sprite = attachment;
     }
@@ -251,15 +253,24 @@ void SkeletonPlayer::Pose() {
     for (size_t s = 0; s < rig.slots.size(); ++s) {
         SlotPose& pose = slots_[s];
         const AttachmentData* a = nullptr;
+        const std::string* fitTo = nullptr;
         if (auto o = overrides_.find(int(s)); o != overrides_.end()) {
             if (!o->second.attachment.empty()) a = rig.FindAttachment(int(s), o->second.attachment);
-            if (!a && !o->second.attachment.empty()) a = &o->second.custom;
+            if (!a && !o->second.attachment.empty()) {
+                a = &o->second.custom;
+                fitTo = &o->second.fitTo;
+            }
         } else if (!names[s]->empty()) {
             a = rig.FindAttachment(int(s), *names[s]);
         }
         pose.attachment = a;
         if (a && pose.sprite != a->sprite) pose.sprite = a->sprite;
         if (!a) pose.sprite.clear();
+        if (fitTo) {
+            if (pose.fitTo != *fitTo) pose.fitTo = *fitTo;
+        } else {
+            pose.fitTo.clear();
+        }
     }
 }
 

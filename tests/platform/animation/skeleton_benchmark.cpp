@@ -9,10 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "../graphics/render_fixture.h"
+#include "platform/animation/skeleton_animation.h"
+#include "platform/animation/skeleton_library.h"
 #include "platform/animation/skeleton_player.h"
+#include "platform/core/time.h"
+#include "platform/graphics/draw_list.h"
 
 namespace engine {
 namespace {
+
+using testing::kUnitsPerWorld;
 
 // A figure about the size of the game's: 16 bones in a chain of limbs, 16 slots, a two-second looping clip that
 // keys every bone and a few slots.
@@ -58,6 +65,56 @@ TEST(SkeletonBenchmark, DISABLED_ThirtyFiguresPerFrame) {
             p->Step(1.0f / 60);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d figures of %zu bones: %.3f ms per frame\n", kFigures, rig->bones.size(), ms / kFrames);
+}
+
+// The game's own hero with weapon and shield, ten of each drawn through the renderer offscreen.
+TEST(SkeletonBenchmark, DISABLED_ThirtyGameRigsDrawnPerFrame) {
+    const char* content = std::getenv("KELVAND_CONTENT");
+    if (!content) GTEST_SKIP() << "needs KELVAND_CONTENT";
+    HostOptions o;
+    o.offscreen = true;
+    Host host(o);
+    ManualClock clock{0};
+    World world{clock};
+    SpriteLibrary::LoadFolder(std::string(content) + "/atlas");
+    SkeletonLibrary::SetFolder(std::string(content) + "/skeleton");
+    Object* root = Object::Create("Root");
+    root->localScale = glm::vec3(1.0f / kUnitsPerWorld);
+    Object::Create("Camera")->AddComponent<Camera>();
+    std::vector<SkeletonAnimation*> crowd;
+    for (int i = 0; i < 10; ++i)
+        for (const char* rig : {"hero_shield", "hero_1", "hero_weapon"}) {
+            Object* f = Object::Create(rig, root);
+            f->localPosition = {-250.0f + 55.0f * float(i), 0, 0};
+            auto* s = f->AddComponent<SkeletonAnimation>();
+            ASSERT_TRUE(s->SetSkeletonName(rig));
+            s->SetAnimation("run", true);
+            crowd.push_back(s);
+        }
+    constexpr int kFrames = 500;
+    DrawList list;
+    const Camera& camera = *GraphicsSystem::Cameras().front();
+    double stepMs = 0, drawMs = 0, renderMs = 0;
+    for (int f = 0; f < kFrames; ++f) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (auto* s : crowd)
+            s->Step(1.0f / 60);
+        auto t1 = std::chrono::steady_clock::now();
+        list.Clear();
+        for (auto* s : crowd)
+            s->Draw(list, camera);
+        auto t2 = std::chrono::steady_clock::now();
+        GraphicsSystem::Render();
+        auto t3 = std::chrono::steady_clock::now();
+        stepMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        drawMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        renderMs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+    }
+    std::printf("30 game rigs (%zu quads): pose %.3f ms, geometry %.3f ms, whole render %.3f ms per frame (%d calls)\n",
+                list.Items().size(), stepMs / kFrames, drawMs / kFrames, renderMs / kFrames,
+                GraphicsSystem::Stats().drawCalls);
+    SpriteLibrary::Reset();
+    SkeletonLibrary::Reset();
 }
 
 }  // namespace
