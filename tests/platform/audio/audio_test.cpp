@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -38,7 +39,7 @@ void WriteTone(const fs::path& path, float seconds) {
 }
 
 struct AudioTest : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / "audio_test";
+    fs::path folder = fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
     ManualClock clock{0};
     std::unique_ptr<World> world;
 
