@@ -1,4 +1,5 @@
-// Every rig the build makes must load through the engine's reader and show only sprites the atlases hold.
+// Every rig and animator controller the build makes must load through the engine's readers, and rigs show only
+// sprites the atlases hold.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "platform/animation/animator_controller.h"
 #include "platform/animation/skeleton_data.h"
 
 namespace engine {
@@ -64,6 +66,14 @@ TEST(SkeletonContent, EveryBuiltRigLoadsAndShowsOnlyPackedSprites) {
             EXPECT_TRUE(packed.count(sprite)) << rig->name << " " << sprite;
     }
     EXPECT_GT(rigs, 0);
+}
+
+TEST(AnimatorContent, EveryBuiltControllerLoads) {
+    const auto folder = Content() / "animator";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no built controllers in " << folder;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (file.path().extension() == ".json")
+            EXPECT_NO_THROW(AnimatorController::LoadFile(file.path().string())) << file.path();
 }
 
 }  // namespace
