@@ -71,9 +71,10 @@ TEST(SkeletonContent, EveryBuiltRigLoadsAndShowsOnlyPackedSprites) {
 TEST(AnimatorContent, EveryBuiltControllerLoads) {
     const auto folder = Content() / "animator";
     if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no built controllers in " << folder;
-    for (const auto& file : std::filesystem::directory_iterator(folder))
-        if (file.path().extension() == ".json")
-            EXPECT_NO_THROW(AnimatorController::LoadFile(file.path().string())) << file.path();
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        EXPECT_NO_THROW(AnimatorController::LoadFile(file.path().string())) << file.path();
+    }
 }
 
 }  // namespace
