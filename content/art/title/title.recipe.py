@@ -87,4 +87,4 @@ def ember():
 
 
 def sprites():
-    return {"title_logo": logo(), "title_prompt_plate": prompt_plate(), "title_spark": spark(), "title_ember": ember()}
+    return {"logo_kelvand": logo(), "title_prompt_plate": prompt_plate(), "title_spark": spark(), "title_ember": ember()}
