@@ -1,5 +1,5 @@
-"""What hammering throws out of the forge: purses of each currency and orbs of experience, drawn as the objects
-that fly out and land (the bombs are the effects' own)."""
+"""What hammering throws out of the forge (purses of each currency, orbs of experience and bombs), what the field
+dungeon's creatures drop (`drop_<kind>`), and the icons of the bomb skills."""
 import props
 from emblems import emblem
 from style import INK, WHITE, circle, glow, group, icon, inked, path, sparkle
@@ -28,7 +28,16 @@ PICKUPS = {
     "divine_flask": lambda c: emblem("divine_water"),
     "exp_orb_small": lambda c: orb(c, 0.8),
     "exp_orb_big": lambda c: orb(c, 1.2),
+    "Object_Bomb_Small": lambda c: props.bomb(0.85),
+    "Object_Bomb_Middle": lambda c: props.bomb(1.0),
+    "Object_Bomb_Big": lambda c: props.bomb(1.25),
+    "drop_gold": lambda c: emblem("gold", transform="scale(0.9)") + sparkle(12, -12, 4),
+    "drop_ruby": lambda c: emblem("ruby", transform="scale(0.9)") + sparkle(12, -12, 4),
+    "drop_crystal": lambda c: emblem("crystal", transform="scale(0.9)") + sparkle(12, -12, 4),
+    "drop_exp": lambda c: orb(c, 0.9),
+    "drop_potion": lambda c: emblem("potion", transform="scale(0.9)"),
 }
+BOMB_SKILLS = {"small": 0.85, "middle": 1.0, "big": 1.25}
 
 
 def sprites():
@@ -36,4 +45,9 @@ def sprites():
     for name, draw in PICKUPS.items():
         c = Canvas(56, 56)
         out[name] = icon(c, draw(c), design=48).svg()
+    for size, scale in BOMB_SKILLS.items():
+        c = Canvas(72, 72)
+        c.add(group(props.tile("#d89a2c", size=64, rx=14) + group(props.bomb(scale), transform="translate(0 2) scale(1.15)"),
+                    transform="translate(36 36)"))
+        out[f"skill_bomb_{size}"] = c.svg()
     return out

@@ -1,4 +1,4 @@
-"""Rune icons, `rune_<kind>_<grade>`: a carved stone, triangular or square by the rune's shape, with its kind's
+"""Rune icons, `rune_<shape>_<kind>_<grade>` (shape triangle or square): a carved stone, triangular or square by the rune's shape, with its kind's
 glyph glowing in the kind's colour. Higher grades are cut from finer stone, glow brighter and gain a trim and
 corner gems."""
 from colour import dark, light
@@ -62,5 +62,5 @@ def sprites():
         for g in GRADES:
             c = Canvas(64, 64)
             c.add(group(rune(c, kind, g), transform="translate(32 31) scale(1.1)"))
-            out[f"rune_{kind}_{g}"] = c.svg()
+            out[f"rune_{SHAPES[kind]}_{kind}_{g}"] = c.svg()
     return out

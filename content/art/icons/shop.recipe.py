@@ -1,10 +1,17 @@
-"""Shop goods that are not plain currency: boosts, automations, permanent goods, dungeon sweep tickets and the
-package offers (`package_<page>` and the two 'more' banners the growth and daily pages show)."""
+"""Shop goods that are not plain currency, under the names the shop tables use: boosts (`icon_boost_<key>`),
+goods (`icon_goods_<type>`), video offers (`shop_ad_<reward>`), package offers (`shop_pack_<page>`,
+`shop_limited_<n>`, `shop_starter_<n>`) and the two 'more' banners of the growth and daily pages."""
+import importlib.util
+import pathlib
+
 import props
 from colour import dark, light
 from emblems import emblem
-from style import ALERT, BRASS, BRASS_DARK, BRASS_LIGHT, INK, WHITE, WOOD, circle, group, icon, inked, path, rect, sparkle
+from style import ALERT, BRASS, BRASS_DARK, BRASS_LIGHT, INK, WHITE, circle, group, icon, inked, path, rect, sparkle
 from svg import Canvas, fmt
+
+CURRENCY_EMBLEMS = {"gold": "gold", "ruby": "ruby", "crystal": "crystal", "jelly": "jelly", "medal": "medal",
+                    "divine": "divine_water"}
 
 
 def corner(mark):
@@ -18,12 +25,10 @@ def auto_mark():
             + inked("M8,-12L10,-4L2,-5Z", WHITE, width=1.2) + inked("M-8,12L-10,4L-2,5Z", WHITE, width=1.2))
 
 
-def ticket(number):
-    body = (inked("M-20,-12H20V-4Q16,0 20,4V12H-20V4Q-16,0 -20,-4Z", "#ffd23e", width=2.6)
-            + path("M-10,-12V12", stroke=BRASS_DARK, width=1.6, stroke_dasharray="3 3"))
-    for i in range(number):
-        body += emblem("gate", transform=f"translate({fmt(4 + (i - (number - 1) / 2) * 8)} 0) scale(0.22)")
-    return body
+def ticket():
+    return (inked("M-20,-12H20V-4Q16,0 20,4V12H-20V4Q-16,0 -20,-4Z", "#ffd23e", width=2.6)
+            + path("M-10,-12V12", stroke=BRASS_DARK, width=1.6, stroke_dasharray="3 3")
+            + emblem("gate", transform="translate(5 0) scale(0.3)"))
 
 
 def ad_screen():
@@ -47,6 +52,10 @@ def package(ribbon, box="#7a3ac0"):
             + inked("M0,-14Q-12,-26 -14,-16Q-10,-12 0,-14Q12,-26 14,-16Q10,-12 0,-14Z", ribbon, width=2))
 
 
+def hammer():
+    return group(props.hammer(), transform="rotate(-30)")
+
+
 def more_banner(mark):
     c = Canvas(120, 56, border=(24, 16, 24, 16))
     c.add(rect(2, 4, 116, 48, ALERT, rx=12, width=3), rect(7, 8, 106, 10, "#ff8a7c", rx=5, stroke=None, opacity=0.6))
@@ -55,29 +64,60 @@ def more_banner(mark):
     return c.svg()
 
 
+def coin_heap(emblem_name):
+    return (emblem(emblem_name, transform="translate(-9 6) scale(0.75)")
+            + emblem(emblem_name, transform="translate(9 6) scale(0.75)")
+            + emblem(emblem_name, transform="translate(0 -8) scale(0.85)"))
+
+
+BOOSTS = {
+    "auto_skill": lambda: emblem("book", transform="scale(0.9)") + corner(auto_mark()),
+    "boost_reinforce": lambda: hammer() + corner(emblem("bolt")),
+    "auto_wakeup": lambda: props.clock() + corner(auto_mark()),
+}
 GOODS = {
-    "shop_auto_skill": lambda: emblem("book", transform="scale(0.9)") + corner(auto_mark()),
-    "shop_boost_reinforce": lambda: group(props.hammer(), transform="rotate(-30)") + corner(emblem("bolt")),
-    "shop_auto_wakeup": lambda: props.clock() + corner(auto_mark()),
-    "shop_boost_exp": lambda: props.star("#7bff71", 16) + corner(props.arrow_up()),
-    "shop_remove_ad": no_ads,
-    "shop_auto_random_object": lambda: props.bag() + corner(auto_mark()),
-    "shop_auto_lucky_box": lambda: chest() + corner(auto_mark()),
-    "shop_auto_boost": lambda: group(props.hammer(), transform="rotate(-30)") + corner(auto_mark()),
-    "shop_watch_ad": ad_screen,
-    "package_limited": lambda: package("#ffd23e", "#c8303c") + corner(props.clock()),
-    "package_growth": lambda: package("#5cbf3a", "#3a6ae8") + corner(props.arrow_up()),
-    "package_daily": lambda: package("#ff9a40", "#7a3ac0") + corner(emblem("gold")),
-    "package_equipment": lambda: package("#dbe6f0", "#5a4a6a") + corner(props.sword()),
-    "package_artifact": lambda: package("#ffd23e", "#2e7a5a") + corner(emblem("artifact")),
-    "package_costume": lambda: package("#ff6a9a", "#3aa8d0") + corner(emblem("helm")),
+    "autoskill": BOOSTS["auto_skill"],
+    "boostreinforce": BOOSTS["boost_reinforce"],
+    "autowakeup": BOOSTS["auto_wakeup"],
+    "boostexp": lambda: props.star("#7bff71", 16) + corner(props.arrow_up()),
+    "reinforceexp": lambda: hammer() + corner(props.star("#7bff71")),
+    "reinforcespeed": lambda: group(props.hammer(), transform="rotate(-30) translate(6 0)") + props.speed_lines(-12, 8),
+    "dungeonsweep": ticket,
+    "removead": no_ads,
+    "autorandomobject": lambda: props.bag() + corner(auto_mark()),
+    "autoluckybox": lambda: chest() + corner(auto_mark()),
+    "autoboost": lambda: hammer() + corner(auto_mark()),
+}
+PACKS = {
+    "shop_pack_growth": lambda: package("#5cbf3a", "#3a6ae8") + corner(props.arrow_up()),
+    "shop_pack_daily": lambda: package("#ff9a40", "#7a3ac0") + corner(emblem("gold")),
+    "shop_pack_equipment": lambda: package("#dbe6f0", "#5a4a6a") + corner(props.sword()),
+    "shop_pack_artifact": lambda: package("#ffd23e", "#2e7a5a") + corner(emblem("artifact")),
+    # Limited offers climb from a small box to a royal chest; starter packs are wrapped gifts with a star.
+    "shop_limited_1": lambda: package("#ffd23e", "#c8303c") + corner(props.clock()),
+    "shop_limited_2": lambda: package("#ffd23e", "#8a1a6a") + corner(props.clock()),
+    "shop_limited_3": lambda: chest("#7a3ac0") + corner(props.clock()),
+    "shop_limited_4": lambda: chest("#e8a020") + emblem("crown", transform="translate(0 -22) scale(0.35)")
+    + corner(props.clock()),
+    "shop_starter_1": lambda: package("#5cbf3a", "#a8683a") + corner(props.star("#ffe478")),
+    "shop_starter_2": lambda: package("#3aa8ff", "#a8683a") + corner(props.star("#ffe478")),
+    "shop_starter_3": lambda: package("#ff6a9a", "#a8683a") + corner(props.star("#ffe478")),
 }
 
 
 def sprites():
-    out = {name: icon(Canvas(80, 80), draw(), design=52).svg() for name, draw in GOODS.items()}
-    for n in (1, 2, 3):
-        out[f"shop_sweep_{n}"] = icon(Canvas(80, 80), ticket(n), design=52).svg()
+    def draw(body):
+        return icon(Canvas(80, 80), body, design=52).svg()
+    out = {}
+    for key, make in BOOSTS.items():
+        out[f"icon_boost_{key}"] = draw(make())
+    for key, make in GOODS.items():
+        out[f"icon_goods_{key}"] = draw(make())
+    for name, make in PACKS.items():
+        out[name] = draw(make())
+    for name, emb in CURRENCY_EMBLEMS.items():
+        out[f"shop_ad_{name}"] = draw(coin_heap(emb) + corner(props.video_badge()))
+    out["shop_ad_boostexp"] = draw(GOODS["boostexp"]() + group(props.video_badge(), transform="translate(-13 13) scale(0.6)"))
     out["Icon_Package_Daily_More"] = more_banner(package("#ff9a40", "#7a3ac0"))
     out["Icon_Package_Grow_More"] = more_banner(package("#5cbf3a", "#3a6ae8"))
     return out
