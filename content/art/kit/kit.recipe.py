@@ -307,6 +307,29 @@ def hammer_over():
     return group(handle + head, transform="translate(12 -18) rotate(38)")
 
 
+def stick():
+    """The field dungeon's on-screen stick: a translucent ring with direction marks, and the brass knob that
+    follows the finger inside it."""
+    out = {}
+    c = Canvas(176, 176)
+    body = (circle(0, 0, 84, "#100a20", stroke=None, opacity=0.55)
+            + circle(0, 0, 84, "none", stroke=TEXT, width=4, opacity=0.65)
+            + circle(0, 0, 56, "none", stroke=TEXT, width=2, opacity=0.2))
+    for turn in (0, 90, 180, 270):
+        body += group(path("M0,-76L10,-63H-10Z", fill=TEXT, opacity=0.8), transform=f"rotate({turn})")
+    c.add(group(body, transform="translate(88 88)"))
+    out["stick_base"] = c.svg()
+    c = Canvas(84, 84)
+    brass = c.linear([(0, BRASS_LIGHT), (0.25, BRASS), (1, BRASS_DARK)])
+    steel = c.radial([(0, "#d4dcea"), (0.6, "#93a0b8"), (1, "#69718a")], cx=0.4, cy=0.3)
+    knob = (circle(0, 3, 38, INK, stroke=None, opacity=0.35) + circle(0, 0, 38, brass)
+            + circle(0, 0, 31, steel, width=2.5) + shine("M-20,-8Q-16,-20 -4,-22", width=4, opacity=0.8)
+            + inked("M0,-13L3.5,-3.5L13,0L3.5,3.5L0,13L-3.5,3.5L-13,0L-3.5,-3.5Z", BRASS, width=2))
+    c.add(group(knob, transform="translate(42 41)"))
+    out["stick_knob"] = c.svg()
+    return out
+
+
 def settings():
     return {"icon_settings": icon(Canvas(56, 56), emblem("gear"), design=44).svg()}
 
@@ -345,5 +368,6 @@ def sprites():
     out.update(arrows())
     out.update(tab_icons())
     out.update(settings())
+    out.update(stick())
     legacy_buttons(out)
     return out
