@@ -323,7 +323,7 @@ def dressed(c, body, grade, step):
     out = aura(c, 0, 0, 34, 34, max(grade, 5) if step >= 2 else grade)
     if step >= 2:
         out += inked("M-20,20H20L16,26H-16Z", mix(BRASS, colour(grade), 0.3), width=2.2)
-    out += group(body, transform="scale(1.15)")
+    out += group(body, transform="translate(0 -2) scale(1.4)")
     if step >= 3:
         out += sparkle(-22, -20, 4) + sparkle(22, -14, 3)
     if step >= 4:
