@@ -182,6 +182,13 @@ class PackerTest(unittest.TestCase):
                                  or a.y + a.height + 4 <= b.y or b.y + b.height + 4 <= a.y)
                         self.assertTrue(apart, f"{a.name} and {b.name} are closer than two paddings")
 
+    def test_small_sprites_fill_the_gap_beside_a_large_one(self):
+        # Rows would put one small sprite beside the large one and start a second page for the rest.
+        sizes = [("large", 90, 100)] + [(f"small{i}", 20, 20) for i in range(8)]
+        pages = packer.pack(sizes, 128, 2)
+        self.assertEqual(len(pages), 1)
+        self.assertEqual(len(pages[0][1]), 9)
+
     def test_a_small_atlas_gets_a_small_page(self):
         [(size, _)] = packer.pack([("a", 30, 30), ("b", 20, 20)], 2048, 2)
         self.assertEqual(size, (64, 64))
