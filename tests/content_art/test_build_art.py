@@ -189,9 +189,10 @@ class PackerTest(unittest.TestCase):
         self.assertEqual(len(pages), 1)
         self.assertEqual(len(pages[0][1]), 9)
 
-    def test_a_small_atlas_gets_a_small_page(self):
+    def test_a_page_is_cut_to_the_sprites_it_holds(self):
+        # Cells of 34 and 24 px side by side: 58 x 34, rounded up to whole groups of four pixels.
         [(size, _)] = packer.pack([("a", 30, 30), ("b", 20, 20)], 2048, 2)
-        self.assertEqual(size, (64, 64))
+        self.assertEqual(size, (60, 36))
 
 
 if __name__ == "__main__":

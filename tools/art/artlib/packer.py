@@ -3,6 +3,7 @@ with a shelf packer (rows of sprites, tallest first) as the fallback when it hol
 first either way, so the same sources always give the same layout."""
 
 MIN_PAGE = 64
+PAGE_ALIGN = 4  # pages are trimmed to what they hold, rounded up to this
 
 
 class Placement:
@@ -92,7 +93,8 @@ def _candidate_sizes(max_page):
 
 
 def pack(sizes, max_page, padding):
-    """Packs (name, w, h) into as few pages as it can, each the smallest power-of-two size that holds its sprites.
+    """Packs (name, w, h) into as few pages as it can: each packed in the smallest power-of-two size that holds its
+    sprites, then trimmed to the sprites it holds.
 
     Returns a list of pages, each ((page_w, page_h), [Placement]). Raises ValueError naming a sprite too large for
     any page."""
@@ -110,6 +112,15 @@ def pack(sizes, max_page, padding):
         else:
             page_size = (max_page, max_page)
             placed, leftover, _ = _best_fit(remaining, max_page, max_page, padding)
-        pages.append((page_size, placed))
+        pages.append((_trimmed(page_size, placed, padding), placed))
         remaining = leftover
     return pages
+
+
+def _trimmed(page_size, placed, padding):
+    """The page cut down to the sprites it holds: a page of wide backdrops need not be a power of two wide."""
+    def fit(extent, limit):
+        return min(limit, -(-extent // PAGE_ALIGN) * PAGE_ALIGN)
+    right = max(p.x + p.width + padding for p in placed)
+    bottom = max(p.y + p.height + padding for p in placed)
+    return fit(right, page_size[0]), fit(bottom, page_size[1])
