@@ -93,8 +93,11 @@ def ruby_geode():
 
 
 def iron_vow():
-    return (props.shield("#69718a", "#dbe6f0") + inked("M-4,-6H4V10H-4Z", "#dbe6f0", width=1.8)
-            + inked("M-9,-2H9V4H-9Z", "#dbe6f0", width=1.8))
+    """An iron shield bound by a chain and a padlock: a promise that holds."""
+    chain = "".join(circle(x, y, 2.6, "none", stroke="#93a5c0", width=1.8) for x, y in
+                    ((-14, -6), (-9, -2), (-4, 1), (4, 1), (9, -2), (14, -6)))
+    return (props.shield("#69718a", "#dbe6f0") + chain
+            + emblem("lock", transform="translate(0 5) scale(0.6)"))
 
 
 def honey_spoon():
@@ -152,8 +155,11 @@ def spring_urn():
 
 
 def jeweler_loupe():
-    return (inked("M-10,-10H10L8,10H-8Z", "#2e2224", width=2.6) + circle(0, -12, 10, "#c8f0ff", width=2.6)
-            + gem(0, -13, 5, "#e8203c", width=1.6) + path("M-6,-18Q-2,-21 3,-20", stroke=WHITE, width=2))
+    """A ruby seen through a brass-rimmed lens: the jeweller's eye for stones."""
+    return (inked("M8,8L19,19", "#5a3c30", width=7) + path("M8,8L19,19", stroke="#8a5a34", width=3)
+            + circle(-3, -3, 15, "#d8f4ff", width=2.6) + gem(-3, -3, 7.5, "#e8203c", width=2)
+            + circle(-3, -3, 15, "none", stroke=BRASS, width=3.5) + circle(-3, -3, 15, "none", stroke=INK, width=1)
+            + path("M-13,-9Q-10,-15 -4,-16", stroke=WHITE, width=2.4, opacity=0.9))
 
 
 def giant_heart():
@@ -317,7 +323,7 @@ def dressed(c, body, grade, step):
     out = aura(c, 0, 0, 34, 34, max(grade, 5) if step >= 2 else grade)
     if step >= 2:
         out += inked("M-20,20H20L16,26H-16Z", mix(BRASS, colour(grade), 0.3), width=2.2)
-    out += group(body, transform="scale(1.15)")
+    out += group(body, transform="translate(0 -2) scale(1.4)")
     if step >= 3:
         out += sparkle(-22, -20, 4) + sparkle(22, -14, 3)
     if step >= 4:
