@@ -39,8 +39,9 @@ def _head(name, look):
         s.piece("M-14,-36Q6,-47 31,-40L32,-33Q6,-39 -12,-29Z", look["trim"], width=2.4)
         s.flat("M15,-46l4,5l-4,5l-4,-5Z", "#e8453c", width=2)
         s.flat("M15,-44.4v3.4h-2.6Z", "#fff", width=0, opacity=0.8)
-        s.piece("M-6,-54C-4,-72 -24,-77 -37,-68Q-48,-60 -53,-48Q-45,-49 -42,-53Q-42,-46 -45,-41Q-32,-46 -29,-56"
-                "Q-20,-59 -16,-52Z", look["plume"], shift=(0, -5), width=3)
+        if look["plume"]:
+            s.piece("M-6,-54C-4,-72 -24,-77 -37,-68Q-48,-60 -53,-48Q-45,-49 -42,-53Q-42,-46 -45,-41Q-32,-46 -29,-56"
+                    "Q-20,-59 -16,-52Z", look["plume"], shift=(0, -5), width=3)
     elif hat == "winged":
         s.piece("M-28,-22C-33,-63 28,-66 30,-35Q6,-41 -10,-31L-11,-11Q-20,-4 -31,-10Z", look["armour"], shift=(4, -4),
                 detail='<path d="M2,-51Q13,-52 20,-45" fill="none" stroke="#fff" stroke-width="3.5"/>')
@@ -57,6 +58,14 @@ def _head(name, look):
     elif hat == "hood":
         s.piece("M-30,-18C-38,-66 32,-70 32,-32Q20,-44 -4,-40Q-18,-34 -20,-14Z", look["cape"], shift=(3, -4),
                 detail='<path d="M-22,-40Q-6,-54 20,-48" fill="none" stroke="#fff" stroke-width="2" opacity="0.5"/>')
+    elif hat == "chef":
+        s.piece("M-22,-36Q-34,-54 -20,-62Q-14,-80 4,-74Q20,-84 28,-66Q40,-56 28,-38Z", CLOTH_WHITE, shift=(3, -3))
+        s.piece("M-22,-40Q4,-46 30,-40L30,-32Q4,-38 -22,-32Z", CLOTH_WHITE, width=2.4)
+    elif hat == "crown":
+        s.piece("M-18,-38L-20,-58L-8,-48L2,-64L12,-48L24,-58L24,-38Z", GOLD, shift=(-2, -3), width=2.6)
+        s.flat(ellipse(2, -44, 3.2, 3.2), "#e8453c", width=1.8)
+        s.flat(ellipse(-12, -44, 2.4, 2.4), "#67f2ff", width=1.6)
+        s.flat(ellipse(16, -44, 2.4, 2.4), "#67f2ff", width=1.6)
     elif hat == "wizard":
         s.piece("M-20,-40Q-14,-70 -10,-86Q-4,-100 10,-102Q0,-92 2,-80Q6,-60 22,-40Z", look["tunic"], shift=(3, -3))
         s.piece("M-34,-34Q0,-50 40,-36Q42,-30 34,-28Q0,-40 -32,-26Q-38,-28 -34,-34Z", look["tunic"], shift=(0, -3))

@@ -1,5 +1,5 @@
-"""Part sprites of every monster look: twelve species, each in three palettes, the second with its accessory and
-the boss with a crown as well. Parts hang from their joints at the origin; monsters face left."""
+"""Part sprites of every monster look the tables name: twelve body plans varied by palette and accessory, bosses
+crowned. Parts hang from their joints at the origin; monsters face left."""
 from figure_monsters import PALETTES, SPECIES, UNDYING_FORMS, looks
 from figure_paint import (GOLD, INK, LEATHER, STEEL, WOOD, Sprite, blush, capsule, ellipse, eye, polygon,
                           rounded_rect, star)
@@ -371,8 +371,7 @@ def crab_parts(look, ramp, accessory, crowned):
     return out
 
 
-def parts_for(look, species, palette, accessory, crowned):
-    ramp = PALETTES[species][palette]
+def parts_for(look, species, ramp, accessory, crowned):
     shape = SPECIES[species][0]
     if shape == "biped":
         return biped_parts(look, species, ramp, accessory, crowned)
@@ -389,21 +388,22 @@ def parts_for(look, species, palette, accessory, crowned):
     return crab_parts(look, ramp, accessory, crowned)
 
 
+UNDYING = "training_colossus"
+
+
 def undying_parts():
-    """The undying monster's forms: a golem that grows more armoured and more precious with each form."""
-    ramps = [PALETTES["golem"][0], PALETTES["golem"][1], ("#3c4454", "#69718a", "#b4c0d6"),
-             ("#7c5420", "#b8862c", "#f0c860"), ("#3c1f6a", "#7c4cc8", "#c8a8ff")]
+    """The undying monster's forms: a colossus that grows more armoured and more precious with each form."""
+    ramps = [PALETTES["golem"][0], ("#3c4454", "#69718a", "#b4c0d6"), ("#7c5420", "#b8862c", "#f0c860"),
+             ("#3c1f6a", "#7c4cc8", "#c8a8ff")]
     out = {}
     for form in range(1, UNDYING_FORMS + 1):
-        ramp = ramps[form - 1]
-        parts = biped_parts(f"undying_{form}", "golem", ramp, form >= 2, form >= 4)
-        out.update(parts)
+        out.update(biped_parts(f"{UNDYING}_{form}", "golem", ramps[form - 1], form >= 2, form >= 3))
     return out
 
 
 def sprites():
     out = {}
-    for look, species, palette, accessory, crowned in looks():
-        out.update(parts_for(look, species, palette, accessory, crowned))
+    for look, species, ramp, accessory, crowned in looks():
+        out.update(parts_for(look, species, ramp, accessory, crowned))
     out.update(undying_parts())
     return out

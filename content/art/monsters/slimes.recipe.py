@@ -1,14 +1,14 @@
 """The field dungeon's six slimes as frame sequences (idle, hop, atk, hit, die), plain and crowned for boss
 floors, and the shadowless pivot at the ground point under the slime.
 
-Frame names: slime_<colour>[_boss]_<clip>_<n>."""
+Frame names: slime_<colour>_<clip>_<n>, and slime_king_<colour>_<clip>_<n> for the crowned boss."""
 from figure_paint import GOLD, INK, Sprite, blush, ellipse, fmt, star
 
 SLIMES = {
     "green": (("#3c8c2c", "#6cc83c", "#c4f088"), "happy"),
     "blue": (("#1f5cb0", "#3c94f0", "#a8d8ff"), "sleepy"),
     "pink": (("#c0407c", "#f478b0", "#ffc8e0"), "cute"),
-    "yellow": (("#c08c14", "#f4c830", "#fff0a0"), "cheeky"),
+    "gold": (("#c08c14", "#f4c830", "#fff0a0"), "cheeky"),
     "purple": (("#5c2ca0", "#9058dc", "#d4b4ff"), "grumpy"),
     "red": (("#a01c24", "#e8403c", "#ffa090"), "fierce"),
 }
@@ -103,7 +103,7 @@ def sprites():
     out = {}
     for colour, (ramp, mood) in SLIMES.items():
         for crowned in (False, True):
-            prefix = f"slime_{colour}_boss" if crowned else f"slime_{colour}"
+            prefix = f"slime_king_{colour}" if crowned else f"slime_{colour}"
             for clip, frames in CLIPS.items():
                 for i, (sx, sy, lift, lean, face) in enumerate(frames):
                     name = f"{prefix}_{clip}_{i}"

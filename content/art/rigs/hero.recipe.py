@@ -137,7 +137,7 @@ def rigs():
         out[look_name] = full.layer(look_name, BODY_SLOTS).to_json()
         if look["cape"]:
             out[f"{look_name}_back"] = full.layer(f"{look_name}_back", BACK_SLOTS).to_json()
-        if look_name == "hero_1":
+        if look_name == "hero_squire":
             out["hero_weapon"] = full.layer("hero_weapon", ["weapon"]).to_json()
             out["hero_shield"] = full.layer("hero_shield", ["shield"]).to_json()
     return out
