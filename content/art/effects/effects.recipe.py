@@ -108,17 +108,19 @@ def hit(prefix, colour, frames=5, size=44):
     return out
 
 
-def explosion(prefix, frames=7, size=80):
+def explosion(prefix, frames=7, size=80, smoke=False):
     out = {}
     for f in range(frames):
         t = (f + 1) / (frames + 1)
         s = Sprite(f"{prefix}_{f}", (-size, -size, size, size))
         fade = 1 - max(0.0, t - 0.45) / 0.55
-        s.glow("#ff8a24", 0, 0, size * (0.5 + 0.5 * t), size * (0.5 + 0.5 * t), fade)
+        s.glow("#ffffff" if smoke else "#ff8a24", 0, 0, size * (0.5 + 0.5 * t), size * (0.5 + 0.5 * t), fade)
         puffs = [(0, 0, 34), (-24, 10, 22), (24, 8, 24), (-10, -22, 22), (16, -20, 20), (0, 22, 18)]
         for i, (x, y, r) in enumerate(puffs):
             grow = 0.4 + 0.9 * t
             colour = "#ffd460" if t < 0.3 else ("#ff8a24" if t < 0.6 else "#6c5c64")
+            if smoke:
+                colour = "#f4f0fa" if t < 0.5 else "#b8b0c8"
             s.flat(ellipse(x * grow, y * grow - t * 14, r * grow, r * grow), colour, width=2.6 * fade,
                    opacity=max(0.0, fade))
             if t < 0.6:
@@ -150,25 +152,25 @@ def bomb(name, k, fuse_colour):
     return s.svg()
 
 
-def laser():
+def laser(prefix):
     out = {}
-    s = Sprite("fx_laser_beam", (0, -26, 400, 26))
+    s = Sprite(f"{prefix}_beam", (0, -26, 400, 26))
     core = s.gradient([(0, "#ffffff"), (0.5, "#b4f8ff"), (1, "#67f2ff", 0)], x2=0, y2=1)
     s.add('<rect x="0" y="-26" width="400" height="52" fill="#67f2ff" opacity="0.25"/>')
     s.add(f'<rect x="0" y="-14" width="400" height="28" rx="14" fill="#67f2ff" opacity="0.7"/>')
     s.add('<rect x="0" y="-6" width="400" height="12" rx="6" fill="#ffffff"/>')
     del core
-    out["fx_laser_beam"] = s.svg()
+    out[s.name] = s.svg()
     for f in range(4):
-        s = Sprite(f"fx_laser_muzzle_{f}", (-34, -34, 34, 34))
+        s = Sprite(f"{prefix}_muzzle_{f}", (-34, -34, 34, 34))
         s.glow("#67f2ff", 0, 0, 34, 34, 1.0)
         s.flat(star(0, 0, 22 + 6 * (f % 2), 6, 6, f * 0.3), "#ffffff", width=0)
         out[s.name] = s.svg()
     return out
 
 
-def meteor():
-    s = Sprite("fx_meteor", (-30, -30, 80, 30))
+def meteor(name):
+    s = Sprite(name, (-30, -30, 80, 30))
     trail = s.gradient([(0, "#ff7424", 0.95), (1, "#ff7424", 0)], x2=1, y2=0)
     s.add(f'<path d="M0,-16 Q40,-14 78,-2 Q40,14 0,16 Z" fill="{trail}"/>')
     s.add('<path d="M0,-8 Q30,-6 60,0 Q30,6 0,8 Z" fill="#ffe478" opacity="0.8"/>')
@@ -229,20 +231,28 @@ def sprites():
     out.update(burst("fx_levelup", "#67f2ff", 10, size=90))
     out.update(burst("fx_rankup", "#ffd460", 14, size=120, star_core=True))
     out.update(burst("fx_tap", "#ffe478", 6, frames=4, size=40))
-    out.update(slash("fx_slash", "#ffffff", "#b4ecff"))
+    # weapon hits by line: the sword's arc, the halberd's wide sweep, the hammer's shock ring
+    out.update(slash("hit_sword", "#ffffff", "#b4ecff"))
+    out.update(slash("hit_halberd", "#fff7c8", "#9cf4ff", r=96, width=30))
+    out.update(burst("hit_hammer", "#ffd460", 8, frames=5, size=70))
     out.update(slash("fx_slash_critical", "#fff7c8", "#ffb052", r=90, width=34))
-    out.update(hit("fx_hit", "#ffe478"))
+    out.update(hit("hit_spark", "#ffe478"))
     out.update(hit("fx_hit_critical", "#ff8a24", size=64))
     out.update(hit("fx_hit_magic", "#67f2ff"))
-    out.update(explosion("fx_explosion"))
-    out.update(explosion("fx_explosion_big", size=120))
-    out["fx_spirit_missile"] = missile("fx_spirit_missile", "#67f2ff", 1.0)
+    out.update(explosion("enemy_dead", smoke=True))
+    out.update(burst("skill_cast", "#bc48ff", 12, frames=5, size=60))
+    for i, size in enumerate((70, 95, 125), start=1):
+        out.update(explosion(f"player_boom_{i}", size=size))
+    out["skill_magic_missile"] = missile("skill_magic_missile", "#67f2ff", 1.0)
+    out["enemy_spit"] = missile("enemy_spit", "#7ce05c", 0.8)
+    out["enemy_fireball"] = missile("enemy_fireball", "#ff7424", 1.0)
+    out["boss_bolt"] = missile("boss_bolt", "#bc48ff", 1.3)
     for i, (colour, k) in enumerate((("#ffb052", 0.8), ("#ff7424", 1.0), ("#ff4040", 1.25)), start=1):
         out[f"player_missile_{i}"] = missile(f"player_missile_{i}", colour, k)
         out[f"fx_bomb_{i}"] = bomb(f"fx_bomb_{i}", 0.8 + 0.2 * i, colour)
-    out.update(laser())
-    out["fx_meteor"] = meteor()
-    out.update(burst("fx_meteor_impact", "#ff8a24", 8, frames=5, size=70))
+    out.update(laser("skill_atomic_ray"))
+    out["skill_meteor_rain"] = meteor("skill_meteor_rain")
+    out.update(burst("skill_meteor_rain_impact", "#ff8a24", 8, frames=5, size=70))
     for name, colour in AURAS.items():
         out.update(aura(name, colour))
     for style in DIGIT_STYLE:
