@@ -159,39 +159,56 @@ def _cape(name, look, lower):
     return s.svg()
 
 
+# The gear pictures swapped onto the hands are drawn larger than the figure (the rig scales them down), so the
+# default pieces here are drawn at the same size.
+WEAPON_SIZE = 1.0 / 0.62
+SHIELD_SIZE = 1.0 / 0.42
+
+
+def _sized(name, bounds, k):
+    s = Sprite(name, tuple(v * k for v in bounds))
+    s.add(f'<g transform="scale({k:.4f})">')
+    return s
+
+
+def _close(s):
+    s.add("</g>")
+    return s.svg()
+
+
 def _sword(name):
-    s = Sprite(name, (-14, -58, 14, 12))
+    s = _sized(name, (-14, -58, 14, 12), WEAPON_SIZE)
     s.piece("M-4,-8L-4,-46L0,-54L4,-46L4,-8Z", STEEL, shift=(-2, 0), width=2.6,
             detail='<path d="M0,-50V-10" stroke="#fff" stroke-width="1.6" opacity="0.8"/>')
     s.piece(rounded_rect(-12, -9, 24, 5, 2), GOLD, shift=(0, -2), width=2.4)
     s.piece(rounded_rect(-2.8, -5, 5.6, 10, 1.5), LEATHER, width=2.2)
     s.piece(ellipse(0, 7.5, 3.4, 3.4), GOLD, width=2.2)
-    return s.svg()
+    return _close(s)
 
 
 def _halberd(name):
-    s = Sprite(name, (-20, -78, 20, 30))
+    s = _sized(name, (-20, -78, 20, 30), WEAPON_SIZE)
     s.piece(rounded_rect(-2.4, -62, 4.8, 88, 2), WOOD, shift=(-2, 0), width=2.4)
     s.piece("M1,-60Q16,-64 18,-48Q16,-38 1,-40Z", STEEL, shift=(-2, -2), width=2.6,
             detail='<path d="M6,-56Q13,-54 14,-48" stroke="#fff" stroke-width="1.8" fill="none"/>')
     s.piece("M-2,-58L-10,-52L-2,-46Z", STEEL, width=2.2)
     s.piece("M-2.5,-62L0,-76L2.5,-62Z", STEEL, width=2.2)
     s.flat(rounded_rect(-3.6, -40, 7.2, 4, 1.5), GOLD[1], width=2)
-    return s.svg()
+    return _close(s)
 
 
 def _hammer(name):
-    s = Sprite(name, (-22, -54, 22, 18))
+    s = _sized(name, (-22, -54, 22, 18), WEAPON_SIZE)
     s.piece(rounded_rect(-2.6, -34, 5.2, 46, 2), WOOD, shift=(-2, 0), width=2.4)
     s.piece(rounded_rect(-18, -50, 36, 18, 4), STEEL, shift=(-2, -3), width=2.8,
             detail='<rect x="-18" y="-50" width="36" height="3.5" fill="#fff" opacity="0.7"/>')
     s.piece(rounded_rect(-5, -52, 10, 22, 2.5), GOLD, width=2.4)
     s.piece(ellipse(0, 13, 3.4, 3.4), STEEL, width=2.2)
-    return s.svg()
+    return _close(s)
 
 
 def _shield(name, shape):
-    s = Sprite(name, (-20, -26, 20, 26))
+    s = _sized(name, (-20, -26, 20, 26), SHIELD_SIZE)
     if shape == "round":
         s.piece(ellipse(0, 0, 15, 15), ("#1f3f8a", "#3f74d8", "#7cb0ff"), shift=(-3, -3), width=3,
                 detail='<path d="M-7,-11Q0,-14 8,-10" stroke="#fff" stroke-width="2.5" fill="none" opacity="0.8"/>')
@@ -205,7 +222,7 @@ def _shield(name, shape):
                 detail='<rect x="-13" y="-22" width="26" height="4" fill="#fff" opacity="0.6"/>')
         s.line("M-8,-14V14M8,-14V14", colour=INK, width=1.8, opacity=0.6)
         s.piece(polygon([(0, -8), (6, 0), (0, 8), (-6, 0)]), GOLD, width=2.2)
-    return s.svg()
+    return _close(s)
 
 
 def sprites():

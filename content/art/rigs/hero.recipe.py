@@ -5,7 +5,10 @@ Clips: idle, run, atk, critical_atk (the blow lands at 0.6 of the clip, where th
 from figure_hero import FOREARM, HIP_HEIGHT, LOOKS, SHOULDER, THIGH, TORSO, UPPER_ARM
 from figure_rig import EASE, EASE_IN, EASE_OUT, HOLD, LINEAR, SNAP, Rig
 
-FAR = "c9bfd2ff"     # far limbs read as further from the viewer
+FAR = "c9bfd2ff"
+# Gear pictures (grip at the pivot, upright) are drawn at item size; in the hands they are shown smaller.
+WEAPON_SCALE = 0.62
+SHIELD_SCALE = 0.42     # far limbs read as further from the viewer
 BODY_SLOTS = ["arm_f_up", "arm_f_low", "hand_f", "leg_f_up", "leg_f_low", "torso", "leg_n_up", "leg_n_low", "head",
               "eyes", "arm_n_up", "arm_n_low", "hand_n"]
 BACK_SLOTS = ["cape_2", "cape_1"]
@@ -53,6 +56,8 @@ def _dress(rig, look_name, look):
     # The game swaps the picture on these two slots to the worn item's; the placement stays.
     rig.slot("weapon", "weapon", "hero_weapon_sword", rotation=-90, attachment="weapon")
     rig.slot("shield", "shield", "hero_shield_round", rotation=-30, attachment="shield")
+    rig.attachments["weapon"]["weapon"].update(scaleX=WEAPON_SCALE, scaleY=WEAPON_SCALE)
+    rig.attachments["shield"]["shield"].update(scaleX=SHIELD_SCALE, scaleY=SHIELD_SCALE)
     return rig
 
 
