@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libboost-dev libfmt-dev libglm-dev libcli11-dev
   libgtest-dev libgmock-dev
-  librsvg2-bin fonts-noto-cjk
+  librsvg2-bin imagemagick fonts-noto-cjk
   xvfb xdotool python3-pyftpdlib clang-format
 )
 missing=()

@@ -131,11 +131,13 @@ TEST_F(CoreRoutines, TimedWaitsStandStillWhilePausedFrameWaitsDoNot) {
     host->StartRoutine(WaitThenMark(0.5f));
     host->StartRoutine(CountFrames(100));
     Time::timeScale = 0;
-    for (int i = 0; i < 60; ++i) Frame();
+    for (int i = 0; i < 60; ++i)
+        Frame();
     EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), 99), 0);
     EXPECT_GT(g_steps.size(), 50u);
     Time::timeScale = 1;
-    for (int i = 0; i < 31; ++i) Frame();
+    for (int i = 0; i < 31; ++i)
+        Frame();
     EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), 99), 1);
 }
 
@@ -143,7 +145,8 @@ TEST_F(CoreRoutines, NestedRoutinesRunToTheirEndFirst) {
     g_steps.clear();
     auto* host = Object::Create("H")->AddComponent<Probe>();
     host->StartRoutine(Nested());
-    for (int i = 0; i < 4; ++i) Frame();
+    for (int i = 0; i < 4; ++i)
+        Frame();
     EXPECT_EQ(g_steps, (std::vector<int>{0, 1, 7}));
 }
 

@@ -10,7 +10,8 @@ TEST(Numbers, RoundsHalvesToEven) {
     struct Case {
         double in, out;
     } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3}, {0.5, 0}, {1.5, 2}, {-0.5, -0}};
-    for (auto c : cases) EXPECT_EQ(engine::RoundHalfEven(c.in), c.out) << c.in;
+    for (auto c : cases)
+        EXPECT_EQ(engine::RoundHalfEven(c.in), c.out) << c.in;
 }
 
 TEST(Numbers, ConversionsSaturate) {

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Component::~Component() { Kill(); }
+Component::~Component() {
+    Kill();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -30,9 +32,15 @@ bool Component::IsActiveAndEnabled() const {
     return !destroyed_ && enabled_ && object_ && object_->ActiveInHierarchy() && awoken_;
 }
 
-RoutineId Component::StartRoutine(Routine routine) { return World::Current().Start(this, std::move(routine)); }
-void Component::StopRoutine(RoutineId id) { World::Current().Stop(id); }
-void Component::StopAllRoutines() { World::Current().StopAll(this); }
+RoutineId Component::StartRoutine(Routine routine) {
+    return World::Current().Start(this, std::move(routine));
+}
+void Component::StopRoutine(RoutineId id) {
+    World::Current().Stop(id);
+}
+void Component::StopAllRoutines() {
+    World::Current().StopAll(this);
+}
 
 std::string Component::Describe() const {
     const char* mangled = typeid(*this).name();

@@ -26,7 +26,8 @@ public:
         Compact();
     }
     void Clear() {
-        for (auto& e : entries_) e->removed = true;
+        for (auto& e : entries_)
+            e->removed = true;
         Compact();
     }
     bool Empty() const {

@@ -20,10 +20,14 @@ LogState& State() {
 
 const char* Label(LogType t) {
     switch (t) {
-        case LogType::Log: return "info";
-        case LogType::Warning: return "warning";
-        case LogType::Error: return "error";
-        case LogType::Exception: return "exception";
+        case LogType::Log:
+            return "info";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Error:
+            return "error";
+        case LogType::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -52,19 +56,33 @@ void Emit(LogType type, std::string_view message, std::string_view where) {
 
 }  // namespace
 
-void Log::Info(std::string_view m) { Emit(LogType::Log, m, {}); }
-void Log::Warning(std::string_view m) { Emit(LogType::Warning, m, {}); }
-void Log::Error(std::string_view m) { Emit(LogType::Error, m, {}); }
-void Log::Exception(std::string_view m, std::string_view where) { Emit(LogType::Exception, m, where); }
+void Log::Info(std::string_view m) {
+    Emit(LogType::Log, m, {});
+}
+void Log::Warning(std::string_view m) {
+    Emit(LogType::Warning, m, {});
+}
+void Log::Error(std::string_view m) {
+    Emit(LogType::Error, m, {});
+}
+void Log::Exception(std::string_view m, std::string_view where) {
+    Emit(LogType::Exception, m, where);
+}
 
 int Log::AddHook(LogHook hook) {
     auto& s = State();
     s.hooks[s.nextId] = std::move(hook);
     return s.nextId++;
 }
-void Log::RemoveHook(int id) { State().hooks.erase(id); }
-void Log::SetConsoleOutput(bool on) { State().console = on; }
-bool Log::ConsoleOutput() { return State().console; }
+void Log::RemoveHook(int id) {
+    State().hooks.erase(id);
+}
+void Log::SetConsoleOutput(bool on) {
+    State().console = on;
+}
+bool Log::ConsoleOutput() {
+    return State().console;
+}
 void Log::Reset() {
     State().hooks.clear();
     State().console = true;

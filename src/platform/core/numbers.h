@@ -21,8 +21,7 @@ inline double RoundHalfEven(double v) {
 
 /// Converts to an integer type, clamping at its limits; NaN gives 0.
 template <class I>
-    requires std::is_integral_v<I>
-I SaturateCast(double v) {
+requires std::is_integral_v<I> I SaturateCast(double v) {
     if (std::isnan(v)) return 0;
     if (v <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
     if (v >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
@@ -31,35 +30,32 @@ I SaturateCast(double v) {
 
 /// Drops the fraction (towards zero), saturating.
 template <class I>
-    requires std::is_integral_v<I>
-I Truncate(double v) {
+requires std::is_integral_v<I> I Truncate(double v) {
     return SaturateCast<I>(std::trunc(v));
 }
 
 /// Rounds halves to even, saturating.
 template <class I>
-    requires std::is_integral_v<I>
-I RoundToInt(double v) {
+requires std::is_integral_v<I> I RoundToInt(double v) {
     return SaturateCast<I>(RoundHalfEven(v));
 }
 
 /// Largest whole number not above v, saturating.
 template <class I>
-    requires std::is_integral_v<I>
-I FloorToInt(double v) {
+requires std::is_integral_v<I> I FloorToInt(double v) {
     return SaturateCast<I>(std::floor(v));
 }
 
 template <class I>
-    requires std::is_integral_v<I>
-I CeilToInt(double v) {
+requires std::is_integral_v<I> I CeilToInt(double v) {
     return SaturateCast<I>(std::ceil(v));
 }
 
 /// a + b without wrapping.
 inline int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    if (__builtin_add_overflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     return r;
 }
 

@@ -66,7 +66,8 @@ void Object::Destroy(Component* c) {
 void Object::DontDestroyOnLoad(Object* object) {
     World& w = World::Current();
     Object* top = object;
-    while (top->parent_ && top->parent_->parent_) top = top->parent_;
+    while (top->parent_ && top->parent_->parent_)
+        top = top->parent_;
     if (top->scene_ == &w.PersistentScene()) return;
     auto owned = top->parent_->DetachChild(top);
     w.PersistentScene().Root()->AddChild(std::move(owned));
@@ -90,7 +91,8 @@ glm::mat3 Object::WorldMatrix() const {
 glm::vec3 Object::WorldPosition() const {
     glm::mat3 m = WorldMatrix();
     float z = localPosition.z;
-    for (const Object* p = parent_; p; p = p->parent_) z += p->localPosition.z;
+    for (const Object* p = parent_; p; p = p->parent_)
+        z += p->localPosition.z;
     return {m[2][0], m[2][1], z};
 }
 
@@ -101,13 +103,15 @@ void Object::SetWorldPosition(glm::vec3 p) {
     }
     glm::vec2 local = parent_->WorldToLocal({p.x, p.y});
     float z = p.z;
-    for (const Object* q = parent_; q; q = q->parent_) z -= q->localPosition.z;
+    for (const Object* q = parent_; q; q = q->parent_)
+        z -= q->localPosition.z;
     localPosition = {local.x, local.y, z};
 }
 
 glm::vec2 Object::LossyScale() const {
     glm::vec2 s{localScale.x, localScale.y};
-    for (const Object* p = parent_; p; p = p->parent_) s *= glm::vec2(p->localScale.x, p->localScale.y);
+    for (const Object* p = parent_; p; p = p->parent_)
+        s *= glm::vec2(p->localScale.x, p->localScale.y);
     return s;
 }
 
@@ -146,7 +150,8 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
                 }
             }
         }
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+        for (size_t i = 0; i < children_.size(); ++i)
+            children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
     } else {
         World::Current().StopAllOnObject(this);
         for (size_t i = 0; i < components_.size(); ++i) {
@@ -156,7 +161,8 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
                 c->OnDisable();
             }
         }
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(false);
+        for (size_t i = 0; i < children_.size(); ++i)
+            children_[i]->UpdateActiveInHierarchy(false);
     }
 }
 
@@ -191,8 +197,12 @@ void Object::SetSiblingIndex(int index) {
     p->AddChild(std::move(owned), index);
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(-1); }
-void Object::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Object::SetAsLastSibling() {
+    SetSiblingIndex(-1);
+}
+void Object::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Object* Object::FindChild(std::string_view name) const {
     for (auto& c : children_)
@@ -211,7 +221,9 @@ Object* Object::Find(std::string_view path) const {
     return const_cast<Object*>(at);
 }
 
-bool Object::IsDead(const Component* c) { return c->destroyed_; }
+bool Object::IsDead(const Component* c) {
+    return c->destroyed_;
+}
 
 void Object::Attach(std::unique_ptr<Component> c) {
     if (destroyed_) throw std::logic_error("component added to a destroyed object");
@@ -257,12 +269,14 @@ std::unique_ptr<Object> Object::DetachChild(Object* child) {
 void Object::RebuildChildView() {
     childView_.clear();
     childView_.reserve(children_.size());
-    for (auto& c : children_) childView_.push_back(c.get());
+    for (auto& c : children_)
+        childView_.push_back(c.get());
 }
 
 void Object::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& c : children_) c->SetSceneRecursive(scene);
+    for (auto& c : children_)
+        c->SetSceneRecursive(scene);
 }
 
 void Object::DestroyTree() {
@@ -275,7 +289,8 @@ void Object::DestroyTree() {
         activeSelf_ = self;
     }
     destroyed_ = true;
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyTree();
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->DestroyTree();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed_) continue;

@@ -141,7 +141,8 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get())) out.push_back(t);
-        for (auto& child : children_) child->CollectInChildren(out, includeInactive);
+        for (auto& child : children_)
+            child->CollectInChildren(out, includeInactive);
     }
     static bool IsDead(const Component* c);
     void Attach(std::unique_ptr<Component> c);

@@ -43,8 +43,7 @@ public:
     /// `life` is the Lifetime of the object that owns `target` (often the target itself).
     Ref(T* target, const Lifetime& life) : target_(target), token_(target ? life.Token() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.target_), token_(other.token_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.target_), token_(other.token_) {}
 
     explicit operator bool() const { return target_ && token_ && token_->alive; }
     bool Alive() const { return static_cast<bool>(*this); }

@@ -31,14 +31,20 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting)
     return handle_;
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<> h) const { SetWait(h, WaitKind::NextFrame, 0); }
+void NextFrame::await_suspend(std::coroutine_handle<> h) const {
+    SetWait(h, WaitKind::NextFrame, 0);
+}
 void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
     SetWait(h, WaitKind::GameTime, Time::time + seconds);
 }
 void WaitRealSeconds::await_suspend(std::coroutine_handle<> h) const {
     SetWait(h, WaitKind::RealTime, Time::unscaledTime + seconds);
 }
-void EndOfFrame::await_suspend(std::coroutine_handle<> h) const { SetWait(h, WaitKind::EndOfFrame, 0); }
-void NextFixedStep::await_suspend(std::coroutine_handle<> h) const { SetWait(h, WaitKind::FixedStep, 0); }
+void EndOfFrame::await_suspend(std::coroutine_handle<> h) const {
+    SetWait(h, WaitKind::EndOfFrame, 0);
+}
+void NextFixedStep::await_suspend(std::coroutine_handle<> h) const {
+    SetWait(h, WaitKind::FixedStep, 0);
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ struct RoutineState {
     Routine::Handle root;
     std::coroutine_handle<> resumeAt;  // the innermost routine, suspended at its wait
     WaitKind wait = WaitKind::None;
-    double until = 0;       // game or real time, for timed waits
+    double until = 0;        // game or real time, for timed waits
     long long setFrame = 0;  // frame in which the wait began: frame waits resume on a later frame
     bool running = false;
     bool killed = false;

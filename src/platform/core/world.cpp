@@ -48,7 +48,8 @@ World::~World() {
         if (r->root) r->root.destroy();
     routines_.clear();
     for (auto& [name, scene] : scenes_) {
-        for (size_t i = 0; i < scene->root_->children_.size(); ++i) scene->root_->children_[i]->DestroyTree();
+        for (size_t i = 0; i < scene->root_->children_.size(); ++i)
+            scene->root_->children_[i]->DestroyTree();
     }
     buriedComponents_.clear();
     buriedObjects_.clear();
@@ -60,18 +61,25 @@ World& World::Current() {
     if (!g_current) throw std::logic_error("no world exists");
     return *g_current;
 }
-bool World::Exists() { return g_current != nullptr; }
-int64_t World::FrameCount() const { return Time::frameCount; }
+bool World::Exists() {
+    return g_current != nullptr;
+}
+int64_t World::FrameCount() const {
+    return Time::frameCount;
+}
 
 // ---- scenes ----
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { Builders()[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    Builders()[std::move(name)] = std::move(builder);
+}
 
 Scene& World::LoadScene(std::string_view name) {
     auto op = LoadSceneAdditive(name);
     PendingLoad& p = loads_.back();
     Scene* scene = p.scene;
-    while (!op->isDone) RunSceneSteps();
+    while (!op->isDone)
+        RunSceneSteps();
     SetActiveScene(*scene);
     return *scene;
 }
@@ -136,7 +144,8 @@ std::shared_ptr<SceneOperation> World::UnloadScene(std::string_view name) {
     if (it == scenes_.end() || it->second->persistent_) throw std::logic_error("cannot unload " + std::string(name));
     Scene* scene = it->second.get();
     auto roots = scene->root_->childView_;
-    for (Object* o : roots) Object::Destroy(o);
+    for (Object* o : roots)
+        Object::Destroy(o);
     scene->loaded_ = false;
     auto op = std::make_shared<SceneOperation>();
     unloads_.push_back(op);
@@ -161,7 +170,9 @@ Scene& World::ActiveScene() const {
     return *active_;
 }
 
-void World::SetActiveScene(Scene& scene) { active_ = &scene; }
+void World::SetActiveScene(Scene& scene) {
+    active_ = &scene;
+}
 
 std::vector<Scene*> World::LoadedScenes() const {
     std::vector<Scene*> out;
@@ -291,8 +302,12 @@ void World::Unregister(Component* c) {
     ++deadSlots_;
 }
 
-void World::Bury(std::unique_ptr<Object> o) { buriedObjects_.push_back(std::move(o)); }
-void World::BuryComponent(std::unique_ptr<Component> c) { buriedComponents_.push_back(std::move(c)); }
+void World::Bury(std::unique_ptr<Object> o) {
+    buriedObjects_.push_back(std::move(o));
+}
+void World::BuryComponent(std::unique_ptr<Component> c) {
+    buriedComponents_.push_back(std::move(c));
+}
 
 void World::FreeBuried() {
     SweepRoutines();
@@ -312,12 +327,15 @@ void World::FreeBuried() {
     unloads_.clear();
     if (deadSlots_ > 256 && deadSlots_ * 2 > components_.size()) {
         std::erase(components_, nullptr);
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = long(i);
+        for (size_t i = 0; i < components_.size(); ++i)
+            components_[i]->slot_ = long(i);
         deadSlots_ = 0;
     }
 }
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+    ++buildDepth_;
+}
 
 void World::EndBuild() {
     if (--buildDepth_ > 0) return;
@@ -347,7 +365,9 @@ void World::EndBuild() {
 
 // ---- routines ----
 
-RoutineState* World::RunningRoutine() { return g_running; }
+RoutineState* World::RunningRoutine() {
+    return g_running;
+}
 
 int World::RoutineCount() const {
     int n = 0;

@@ -121,6 +121,8 @@ public:
     bool Guard(std::string_view where, const std::function<void()>& fn);
     /// An exception was caught during the current frame (the store does not commit such a frame).
     bool ExceptionThisFrame() const { return exceptionThisFrame_; }
+    /// Inside Frame(): what is written now belongs to the frame under way.
+    bool InFrame() const { return inFrame_; }
     int64_t FrameCount() const;
 
     /// Asked to quit (by the game or the host); the host ends the loop after this frame.

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ struct TextRun {
 };
 
 struct TextStyle {
-    float size = 24;  ///< line height in interface units
+    float size = 24;  ///< font size (the em) in interface units; lines are `LineHeight` apart
     bool bold = false;
     float lineSpacing = 0;
     float characterSpacing = 0;
@@ -53,6 +54,7 @@ struct TextLayout {
     int lines = 0;
     bool overflowed = false;  ///< it did not fit the box it was laid out for
     std::vector<char32_t> missingGlyphs;
+    std::vector<float> lineWidths;  ///< one per line; glyphs are laid out left-aligned, Draw aligns them
 };
 
 class Text {
@@ -67,6 +69,11 @@ public:
                              float maxHeight = 0);
     /// Width of one line of plain text.
     static float MeasureWidth(std::string_view utf8, const TextStyle& style);
+    /// Distance between baselines of successive lines.
+    static float LineHeight(const TextStyle& style);
+    static bool FontLoaded();
+    /// Characters the font could not draw since start (the scripted player's lint reports them).
+    static const std::vector<char32_t>& MissingGlyphs();
     /// Appends the layout as quads. `origin` is the world position of the box's top-left corner; `unitToWorld` scales
     /// interface units to world units (the widget's lossy scale); `box` is the box size for alignment.
     static void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, glm::vec2 origin,

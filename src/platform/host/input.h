@@ -38,11 +38,17 @@ public:
     static void BeginFrame();
     static void PushPointer(PointerEvent e);
     static void PushWheel(float notches) { wheel_ += notches; }
-    static void PushBack() { back_ = true; anyKey_ = true; }
+    static void PushBack() {
+        back_ = true;
+        anyKey_ = true;
+    }
     static void PushKey() { anyKey_ = true; }
     static void PushText(const std::string& utf8) { typed_ += utf8; }
     static void PushBackspace() { ++backspaces_; }
-    static void PushEnter() { enter_ = true; anyKey_ = true; }
+    static void PushEnter() {
+        enter_ = true;
+        anyKey_ = true;
+    }
     static void Reset();
 
 private:

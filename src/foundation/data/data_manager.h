@@ -1,0 +1,79 @@
+#pragma once
+// The owner of all game data. This part is the saved-state store: every value the game keeps goes through
+// SAVEDATA and LOADDATA, scrambled and tagged with an integrity hash bound to this device, with every key listed
+// under "AllKeys"; and the cloud save text, a JSON object of every key with its plain value.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/startup/singleton.h"
+
+namespace engine {
+class PreferencesStore;
+}
+
+class DataManager : public Singleton<DataManager> {
+public:
+    static constexpr const char* ALL_KEYS = "AllKeys";
+    static constexpr const char* CHARACTER_DATA_KEY = "CharacterData";
+    static constexpr const char* SPIRIT_DATA_KEY = "SpiritData";
+    static constexpr const char* WEAPON_DATA_KEY = "WeaponData";
+    static constexpr const char* SHIELD_DATA_KEY = "ShieldData";
+    static constexpr const char* ACC_DATA_KEY = "AccData";
+    static constexpr const char* ARTIFACT_DATA_KEY = "ArtifactData";
+    static constexpr const char* DELIVERY_DATA_KEY = "DeliveryData";
+    static constexpr const char* CRAFT_DATA_KEY = "CraftData";
+    static constexpr const char* TUTORIAL_DATA_KEY = "TutorialData";
+    static constexpr const char* MATERIAL_DATA_KEY = "MaterialData";
+    static constexpr const char* COSTUME_DATA_KEY = "CostumeData";
+    static constexpr const char* RUNE_DATA_KEY = "RuneData";
+    static constexpr const char* ACHIEVE_KEY = "Achieve";
+    static constexpr const char* SKILL_KEY = "Skill";
+    static constexpr const char* DUNGEON_KEY = "Dungeon";
+    static constexpr const char* DUNGEON_SPEED_KEY = "DungeonSpeed";
+    static constexpr const char* DUNGEON_DAMAGE_KEY = "DungeonDamage";
+    static constexpr const char* LEVEL_DUNGEON_KEY = "LevelDungeon";
+    static constexpr const char* LEVEL_PORTAL_KEY = "LevelPortal";
+    static constexpr const char* LAST_ACCESS_TIME_KEY = "LastAccessTime";
+    static constexpr const char* ERROR_REWARD_KEY = "ErrorReward";
+    static constexpr const char* LAST_VERSION_KEY = "LastVersion";
+    static constexpr const char* INIT_USER_ID = "InitUserID";
+    static constexpr const char* RUNE_PK_KEY = "RunePK";
+
+    /// Off for the rest of the run after the exception screen, a cloud restore or an account reset.
+    static inline bool savable = true;
+    static inline std::string initionalUserID;
+    bool isLoaded = false;
+
+    /// The store and this device's identifier; set by the app before any value is read or written.
+    static void AttachStore(engine::PreferencesStore* store, std::string deviceId);
+    static engine::PreferencesStore* Store();
+
+    static void SAVEDATA(std::string_view key, std::string_view val);
+    /// The value under key, or `def` when it is missing, unreadable or was not written by this device.
+    static std::string LOADDATA(std::string_view key, std::string_view def, bool showLog = true);
+    static void SAVEDATA_keys(std::string_view key);
+    static std::vector<std::string> LOADDATA_keys();
+    /// The cloud save text: every listed key with its plain value, in list order.
+    static std::string GetDataToString();
+    /// Replaces the whole store with a cloud save text. The text is checked first (a non-empty JSON object of texts);
+    /// a bad text, or a restore while saving is off, changes nothing and gives false.
+    static bool SetDataFromCloud(std::string_view data);
+
+    /// The store's character scramble; applying it twice gives the text back.
+    static std::string Invers_233(std::string_view utf8);
+    /// The integrity hash: non-negative, 0 for the empty text.
+    static int32_t GetHash(std::string_view utf8);
+    /// Whether version `lastVersion` is older than `needVersion` ("0.6" is older than "0.6.1").
+    static bool RequireBelowVersion(std::string_view lastVersion, std::string_view needVersion);
+
+    /// Forgets the store and puts the statics back (a fresh run).
+    static void ResetStatics();
+
+private:
+    static std::string Seal(std::string_view value);
+    static std::optional<std::string> Unseal(std::string_view stored, bool& undecodable);
+};

@@ -1,0 +1,40 @@
+#include "platform/graphics/color.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+uint8_t ToByte(float channel) {
+    float clamped = channel < 0 ? 0 : (channel > 1 ? 1 : channel);
+    return static_cast<uint8_t>(std::lround(clamped * 255.0f));
+}
+
+}  // namespace
+
+std::optional<Color> Color::FromHex(std::string_view hex) {
+    if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
+    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+    uint8_t bytes[4] = {255, 255, 255, 255};
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        bytes[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
+    }
+    return Rgba8(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+std::string Color::ToHex6() const {
+    return fmt::format("{:02x}{:02x}{:02x}", ToByte(r), ToByte(g), ToByte(b));
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "platform/graphics/glyph_atlas.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kPadding = 1;  // keeps linear filtering from picking up a neighbour
+
+/// The bounds of the visible pixels of an RGBA32 surface; false when it has none.
+bool VisibleBounds(const SDL_Surface* s, SDL_Rect& out) {
+    int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3]) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    }
+    if (maxX < 0) return false;
+    out = {minX, minY, maxX - minX + 1, maxY - minY + 1};
+    return true;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(TTF_Font* font, int outline, int ascent) : font_(font), outline_(outline), ascent_(ascent) {}
+
+GlyphAtlas::~GlyphAtlas() {
+    if (font_) TTF_CloseFont(font_);
+}
+
+const AtlasGlyph& GlyphAtlas::Get(char32_t codepoint) {
+    auto it = glyphs_.find(codepoint);
+    if (it != glyphs_.end()) return it->second;
+    return glyphs_.emplace(codepoint, Render(codepoint)).first->second;
+}
+
+bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
+    if (w + kPadding > kPageSize || h + kPadding > kPageSize) return false;
+    if (pages_.empty() || shelfX_ + w + kPadding > kPageSize) {
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (pages_.empty() || shelfY_ + h + kPadding > kPageSize) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return false;
+        SDL_FillRect(s, nullptr, 0);
+        pages_.push_back(std::make_unique<SurfaceTexture>("glyphs", s));
+        shelfX_ = shelfY_ = shelfHeight_ = 0;
+    }
+    x = shelfX_ + kPadding;
+    y = shelfY_ + kPadding;
+    shelfX_ += w + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, h + kPadding);
+    return true;
+}
+
+AtlasGlyph GlyphAtlas::Render(char32_t codepoint) {
+    AtlasGlyph g;
+    SDL_Surface* raw = TTF_RenderGlyph32_Blended(font_, uint32_t(codepoint), SDL_Color{255, 255, 255, 255});
+    if (!raw) return g;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return g;
+    SDL_Rect bounds;
+    int x = 0, y = 0;
+    if (VisibleBounds(s, bounds) && Place(bounds.w, bounds.h, x, y)) {
+        SurfaceTexture& page = *pages_.back();
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, y, bounds.w, bounds.h};
+        SDL_BlitSurface(s, &bounds, page.Surface(), &dst);
+        page.MarkDirty();
+        const float ps = float(kPageSize);
+        g.page = &page;
+        g.uvMin = {float(x) / ps, 1.0f - float(y + bounds.h) / ps};
+        g.uvMax = {float(x + bounds.w) / ps, 1.0f - float(y) / ps};
+        // The rendered surface starts at the pen with the line's top at its top; an outline widens it on every side.
+        g.offset = {float(bounds.x - outline_), float(bounds.y - outline_ - ascent_)};
+        g.size = {float(bounds.w), float(bounds.h)};
+    }
+    SDL_FreeSurface(s);
+    return g;
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "platform/graphics/sprite_library.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/graphics/surface_texture.h"
+
+namespace engine {
+namespace {
+
+// Passes of colour bleeding into the atlas padding (it is 2 px wide).
+constexpr int kBleedPasses = 2;
+
+struct Library {
+    std::map<std::string, std::unique_ptr<SurfaceTexture>, std::less<>> textures;  // by atlas name
+    std::map<std::string, SpriteFrame, std::less<>> sprites;                       // by sprite name
+    std::vector<std::string> missing;
+};
+
+Library& L() {
+    static Library l;
+    return l;
+}
+
+void NoteMissing(std::string_view name) {
+    auto& m = L().missing;
+    if (std::find(m.begin(), m.end(), name) == m.end()) m.emplace_back(name);
+}
+
+glm::vec2 Vec2(const nlohmann::json& j, glm::vec2 fallback) {
+    if (!j.is_array() || j.size() != 2) return fallback;
+    return {j[0].get<float>(), j[1].get<float>()};
+}
+
+bool LoadAtlas(const std::filesystem::path& jsonPath) {
+    const std::string atlas = jsonPath.stem().string();
+    nlohmann::json doc;
+    try {
+        std::ifstream in(jsonPath);
+        doc = nlohmann::json::parse(in);
+    } catch (const std::exception& e) {
+        Log::Errorf("atlas {} is not valid JSON: {}", jsonPath.string(), e.what());
+        return false;
+    }
+    try {
+        auto texture =
+            SurfaceTexture::Load((jsonPath.parent_path() / doc.at("image").get<std::string>()).string(), atlas);
+        if (!texture) return false;
+        texture->BleedEdges(kBleedPasses);
+        const float scale = doc.value("scale", 2.0f);
+        const float tw = float(texture->Width()), th = float(texture->Height());
+        for (auto& [name, s] : doc.at("sprites").items()) {
+            const auto& rect = s.at("rect");
+            const float x = rect[0].get<float>(), y = rect[1].get<float>();
+            const float w = rect[2].get<float>(), h = rect[3].get<float>();
+            SpriteFrame f;
+            f.name = name;
+            f.atlas = atlas;
+            f.texture = texture.get();
+            f.uvMin = {x / tw, 1.0f - (y + h) / th};
+            f.uvMax = {(x + w) / tw, 1.0f - y / th};
+            f.size = {w / scale, h / scale};
+            f.pivot = Vec2(s.value("pivot", nlohmann::json()), {0.5f, 0.5f});
+            if (auto b = s.find("border"); b != s.end() && b->is_array() && b->size() == 4)
+                f.border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(), (*b)[3].get<float>()};
+            if (L().sprites.count(name)) Log::Warningf("sprite {} appears in more than one atlas", name);
+            L().sprites[name] = std::move(f);
+        }
+        L().textures[atlas] = std::move(texture);
+    } catch (const std::exception& e) {
+        Log::Errorf("atlas {} is malformed: {}", jsonPath.string(), e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SpriteLibrary::LoadFolder(const std::string& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+        if (it->path().extension() == ".json") files.push_back(it->path());
+    if (ec) {
+        Log::Errorf("cannot read the atlas folder {}: {}", folder, ec.message());
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    bool ok = true;
+    for (auto& f : files)
+        ok = LoadAtlas(f) && ok;
+    return ok;
+}
+
+const SpriteFrame* SpriteLibrary::Find(std::string_view name) {
+    auto it = L().sprites.find(name);
+    if (it != L().sprites.end()) return &it->second;
+    NoteMissing(name);
+    return nullptr;
+}
+
+const SpriteFrame* SpriteLibrary::Find(std::string_view atlas, std::string_view name) {
+    auto it = L().sprites.find(name);
+    if (it != L().sprites.end() && it->second.atlas == atlas) return &it->second;
+    NoteMissing(name);
+    return nullptr;
+}
+
+const std::vector<std::string>& SpriteLibrary::Missing() {
+    return L().missing;
+}
+
+std::vector<std::string> SpriteLibrary::AtlasNames() {
+    std::vector<std::string> out;
+    for (auto& [name, t] : L().textures)
+        out.push_back(name);
+    return out;
+}
+
+void SpriteLibrary::Reset() {
+    L().sprites.clear();
+    L().textures.clear();
+    L().missing.clear();
+}
+
+}  // namespace engine

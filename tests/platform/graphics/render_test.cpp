@@ -1,0 +1,166 @@
+#include "platform/graphics/sprite_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/sprite_mesh.h"
+#include "render_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlack{0, 0, 0}, kYellow{255, 255, 0}, kWhite{255, 255, 255};
+
+/// A drawable that draws one plain rectangle in interface units, clipped when asked.
+struct ClippedBox : Drawable {
+    glm::vec2 min, max;
+    Color color = Color::White();
+    std::optional<ClipRect> clip;
+    void Draw(DrawList& list, const Camera&) override {
+        SpritePlacement p;
+        p.toWorld = GetObject().WorldMatrix();
+        p.min = min, p.max = max, p.color = color, p.clip = clip;
+        SpriteMesh::Solid(list, p);
+    }
+};
+
+class SpriteDrawing : public RenderTest {
+protected:
+    SpriteRenderer* Sprite(const char* name, glm::vec2 at, float size = 40, Object* parent = nullptr) {
+        Object* o = Object::Create(name, parent ? parent : root);
+        o->localPosition = {at.x, at.y, 0};
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->SetSprite(name);
+        s->size = {size, size};
+        return s;
+    }
+};
+
+TEST_F(SpriteDrawing, OrderIsCameraThenRenderQueueThenSortingOrderThenSubmission) {
+    auto* a = Sprite("red", {0, 0});
+    auto* b = Sprite("green", {0, 0});
+    EXPECT_EQ(At(0, 0), kGreen) << "later submission is on top";
+    a->sortingOrder = 1;
+    Redraw();
+    EXPECT_EQ(At(0, 0), kRed) << "a higher sorting order is on top";
+    b->renderQueue = 3100;
+    Redraw();
+    EXPECT_EQ(At(0, 0), kGreen) << "the render queue comes before the sorting order";
+
+    // A second camera that draws only layer 1 draws after the first, whatever the queues say.
+    auto* front = Object::Create("Front")->AddComponent<Camera>();
+    front->depth = 1;
+    front->cullingMask = 1u << 1;
+    auto* c = Sprite("red", {0, 0});
+    c->GetObject().layer = 1;
+    c->renderQueue = 0;
+    camera->cullingMask = 1u << 0;
+    Redraw();
+    EXPECT_EQ(At(0, 0), kRed);
+    front->depth = -1;
+    Redraw();
+    EXPECT_EQ(At(0, 0), kGreen);
+}
+
+TEST_F(SpriteDrawing, EffectsChangeThePixels) {
+    struct Case {
+        const char* what;
+        const char* sprite;
+        void (*set)(SpriteRenderer&);
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"tint multiplies", "white", [](SpriteRenderer& s) { s.color = Color::Rgba8(0, 0, 255); }, Rgb{0, 0, 255}},
+        {"grey desaturates", "red", [](SpriteRenderer& s) { s.grey = true; }, Rgb{76, 76, 76}},
+        {"flash adds its colour", "red", [](SpriteRenderer& s) { s.flash = Color::White(); }, kWhite},
+        {"additive adds to what is below", "red", [](SpriteRenderer& s) { s.additive = true; }, kYellow},
+        {"transparent draws nothing", "red", [](SpriteRenderer& s) { s.color.a = 0; }, kGreen},
+    };
+    for (const Case& c : cases) {
+        Sprite("green", {0, 0}, 80);
+        auto* s = Sprite(c.sprite, {0, 0});
+        if (std::string(c.sprite) == "white")
+            s->sprite = SpriteLibrary::Find("white"), s->GetObject().localPosition = {-20, -20, 0};
+        c.set(*s);
+        Redraw();
+        const Rgb got = At(0, 0);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(got[size_t(k)], c.expected[size_t(k)], 2) << c.what;
+        Object::Destroy(root);
+        root = Object::Create("Root");
+        root->localScale = glm::vec3(1.0f / kUnitsPerWorld);
+    }
+}
+
+TEST_F(SpriteDrawing, PivotFlipAndScrollMoveTheTexture) {
+    auto* s = Sprite("split", {0, 0}, 80);
+    EXPECT_EQ(At(-20, 0), kRed);
+    EXPECT_EQ(At(20, 0), kGreen);
+    s->flipX = true;
+    Redraw();
+    EXPECT_EQ(At(-20, 0), kGreen);
+    EXPECT_EQ(At(20, 0), kRed);
+    s->flipX = false;
+    s->uvOffset = {0.5f, 0};
+    Redraw();
+    EXPECT_EQ(At(-20, 0), kGreen) << "half a repeat brings the right half to the left";
+    EXPECT_EQ(At(20, 0), kRed);
+    EXPECT_EQ(At(45, 0), kBlack) << "a scrolled sprite stays within its rectangle";
+
+    auto* w = Sprite("white", {100, 100}, 20);  // pivot at its lower-left corner
+    EXPECT_EQ(w->sprite->pivot, glm::vec2(0, 0));
+    Redraw();
+    EXPECT_EQ(At(110, 110), kWhite);
+    EXPECT_EQ(At(95, 95), kBlack);
+}
+
+TEST_F(SpriteDrawing, ClipRectangleCutsDrawing) {
+    auto* box = Object::Create("Box", root)->AddComponent<ClippedBox>();
+    box->min = {-100, -100}, box->max = {100, 100};
+    box->clip = ClipRect{-50 / kUnitsPerWorld, -100 / kUnitsPerWorld, 100 / kUnitsPerWorld, 200 / kUnitsPerWorld};
+    EXPECT_EQ(At(0, 0), kWhite);
+    EXPECT_EQ(At(-48, 90), kWhite);
+    EXPECT_EQ(At(-60, 0), kBlack);
+    EXPECT_EQ(At(60, 0), kBlack);
+}
+
+TEST_F(SpriteDrawing, ConsecutiveItemsSharingAMaterialAreOneDrawCall) {
+    for (int i = 0; i < 100; ++i)
+        Sprite(i % 2 ? "red" : "green", {float(i % 10) * 30 - 150, float(i / 10) * 30});
+    GraphicsSystem::Render();
+    EXPECT_EQ(GraphicsSystem::Stats().drawCalls, 1) << "one atlas, one blend: one batch";
+    EXPECT_EQ(GraphicsSystem::Stats().items, 100);
+
+    Sprite("red", {0, -200})->additive = true;
+    Sprite("red", {0, -250});
+    GraphicsSystem::Render();
+    EXPECT_EQ(GraphicsSystem::Stats().drawCalls, 3) << "a change of blend splits the batch";
+}
+
+TEST_F(SpriteDrawing, SlicedKeepsCornersAndTiledRepeats) {
+    DrawList list;
+    SpriteFrame f;
+    f.size = {10, 10};
+    f.uvMin = {0, 0}, f.uvMax = {1, 1};
+    f.border = {2, 2, 2, 2};
+    SpritePlacement p;
+    p.min = {0, 0}, p.max = {100, 50};
+    SpriteMesh::Sliced(list, {}, f, p);
+    ASSERT_EQ(list.Items().size(), 9u);
+    // The lower-left corner quad keeps its 2 x 2 units and the border's share of the texture.
+    EXPECT_EQ(list.Vertices()[2].position, glm::vec2(2, 2));
+    EXPECT_FLOAT_EQ(list.Vertices()[2].uv.x, 0.2f);
+
+    list.Clear();
+    p.max = {2, 50};  // narrower than both borders: they shrink together, no middle column
+    SpriteMesh::Sliced(list, {}, f, p);
+    EXPECT_EQ(list.Items().size(), 6u);
+
+    list.Clear();
+    p.max = {25, 10};
+    SpriteMesh::Tiled(list, {}, f, p, {10, 10});
+    ASSERT_EQ(list.Items().size(), 3u);
+    EXPECT_FLOAT_EQ(list.Vertices()[9].uv.x, 0.5f) << "the last tile is cut, and so is its texture";
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/ui/label.h"
+#include "platform/ui/markup.h"
+#include "ui_fixture.h"
+
+namespace engine {
+namespace {
+
+TEST(Markup, OnlySixHexDigitsInBracketsAndTheCloserAreMarkup) {
+    const Color base = Color::White();
+    const Color red = Color::Rgba8(0xff, 0, 0), green = Color::Rgba8(0, 0x80, 0);
+    struct Case {
+        std::string text;
+        std::vector<TextRun> runs;
+    } cases[] = {
+        {"[Max Lv.50]", {{"[Max Lv.50]", base}}},
+        {"Lv.3 [ff0000]+15%[-] next", {{"Lv.3 ", base}, {"+15%", red}, {" next", base}}},
+        {"[ff0000]a[008000]b[-]c[-]d", {{"a", red}, {"b", green}, {"c", red}, {"d", base}}},
+        {"[-][-]x", {{"x", base}}},                          // closers with nothing open are dropped
+        {"[ff00zz]x[fff]y[", {{"[ff00zz]x[fff]y[", base}}},  // not hex, too short, unclosed
+        {"[FF0000]", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TextRun> got = ParseMarkup(c.text, base);
+        ASSERT_EQ(got.size(), c.runs.size()) << c.text;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].utf8, c.runs[i].utf8) << c.text;
+            EXPECT_TRUE(got[i].color == c.runs[i].color) << c.text << " run " << i;
+        }
+    }
+    EXPECT_EQ(StripMarkup("[e6ac48]1,204[-] gold [Max]"), "1,204 gold [Max]");
+}
+
+/// A stand-in layout: every byte is half the size wide, lines wrap at the width, each line is `size` tall.
+TextLayout MonospaceLayout(const std::vector<TextRun>& runs, const TextStyle& style, float maxWidth, float maxHeight) {
+    size_t chars = 0;
+    for (auto& r : runs)
+        chars += r.utf8.size();
+    float advance = style.size * 0.5f;
+    int perLine = maxWidth > 0 ? std::max(1, static_cast<int>(maxWidth / advance)) : static_cast<int>(chars);
+    TextLayout l;
+    l.lines = chars == 0 ? 0 : static_cast<int>((chars + perLine - 1) / perLine);
+    for (size_t i = 0; i < chars; ++i)
+        l.glyphs.push_back({U'x', {(i % perLine) * advance, 0}, Color::White(), static_cast<int>(i / perLine)});
+    l.size = {std::min<float>(chars, perLine) * advance, l.lines * style.size};
+    if (maxHeight > 0 && l.size.y > maxHeight) {
+        int keep = static_cast<int>(maxHeight / style.size);
+        std::erase_if(l.glyphs, [&](const PositionedGlyph& g) { return g.line >= keep; });
+        l.lines = keep;
+        l.size.y = keep * style.size;
+        l.overflowed = true;
+    }
+    return l;
+}
+
+TEST(LabelFit, EachOverflowRuleFitsTheTextItsOwnWay) {
+    std::vector<TextRun> runs{{std::string(20, 'a'), Color::White()}};  // 20 characters: 240 wide at size 24
+    TextStyle style;
+    style.size = 24;
+
+    // Shrinking finds the largest whole size that fits in one 100 x 30 line: 10 wide per character, size 10.
+    FittedText shrunk = FitText(runs, style, {100, 30}, Overflow::ShrinkContent, 1, MonospaceLayout);
+    EXPECT_FLOAT_EQ(shrunk.style.size, 10);
+    EXPECT_EQ(shrunk.layout.lines, 1);
+    EXPECT_EQ(shrunk.box, glm::vec2(100, 30));
+    // Two lines allowed in a taller box: size 14 gives 14 characters a line... 2 lines of 28 = 28 <= 60.
+    FittedText twoLines = FitText(runs, style, {100, 60}, Overflow::ShrinkContent, 2, MonospaceLayout);
+    EXPECT_EQ(twoLines.layout.lines, 2);
+    EXPECT_GT(twoLines.style.size, shrunk.style.size);
+    // Text that already fits keeps its size.
+    EXPECT_FLOAT_EQ(FitText(runs, style, {240, 24}, Overflow::ShrinkContent, 0, MonospaceLayout).style.size, 24);
+
+    FittedText taller = FitText(runs, style, {120, 10}, Overflow::ResizeHeight, 0, MonospaceLayout);
+    EXPECT_EQ(taller.box, glm::vec2(120, 48));
+    FittedText wider = FitText(runs, style, {10, 10}, Overflow::ResizeFreely, 0, MonospaceLayout);
+    EXPECT_EQ(wider.box, glm::vec2(240, 24));
+
+    FittedText clamped = FitText(runs, style, {120, 30}, Overflow::ClampContent, 0, MonospaceLayout);
+    EXPECT_EQ(clamped.box, glm::vec2(120, 30));
+    EXPECT_EQ(clamped.layout.lines, 1);
+    EXPECT_TRUE(clamped.layout.overflowed);
+    FittedText capped = FitText(runs, style, {60, 500}, Overflow::ClampContent, 2, MonospaceLayout);
+    EXPECT_EQ(capped.layout.lines, 2);
+    EXPECT_EQ(capped.layout.glyphs.size(), 10u);
+}
+
+using LabelTest = testing::UiFixture;
+
+TEST_F(LabelTest, SettingThePresentTextLaysNothingOutAgain) {
+    LayoutFunction saved = Label::Layouter();
+    Label::Layouter() = MonospaceLayout;
+    auto* label = Add<Label>(nullptr, "L", {0, 0}, {200, 40});
+    label->SetText("Heavy Strike");
+    Draw();
+    label->SetText("Heavy Strike");
+    Draw();
+    EXPECT_EQ(label->LayoutCount(), 1);
+    label->SetText("Golden Touch");
+    label->Fitted();
+    EXPECT_EQ(label->LayoutCount(), 2);
+    label->style.outline = 2;  // a style change counts too
+    label->Fitted();
+    EXPECT_EQ(label->LayoutCount(), 3);
+    label->SetSize({300, 40});
+    label->Fitted();
+    EXPECT_EQ(label->LayoutCount(), 4);
+    Label::Layouter() = saved;
+}
+
+}  // namespace
+}  // namespace engine

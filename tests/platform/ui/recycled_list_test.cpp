@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "platform/ui/label.h"
+#include "platform/ui/recycled_list.h"
+#include "platform/ui/scroll_view.h"
+#include "ui_fixture.h"
+
+namespace engine {
+namespace {
+
+struct RecycledListTest : testing::UiFixture {
+    Panel* panel = nullptr;
+    ScrollView* scroll = nullptr;
+    RecycledList* list = nullptr;
+    std::map<int, int> binds;  // index -> times bound
+    int made = 0;
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        panel = AddPanel(nullptr, "List", 1);
+        panel->clipping = true;
+        panel->clipSize = {600, 620};  // five 124-unit rows
+        scroll = panel->GetObject().AddComponent<ScrollView>();
+        list = panel->GetObject().AddComponent<RecycledList>();
+        list->cellSize = {600, 124};
+        list->firstCell = {0, 310 - 62};
+        list->makeRow = [this](Object& parent) {
+            ++made;
+            Object* row = Object::Create("Row", &parent);
+            row->AddComponent<Widget>()->size = {600, 120};
+            return row;
+        };
+        list->bindRow = [this](Object& row, int index) {
+            ++binds[index];
+            row.SetName("Row" + std::to_string(index));
+        };
+        list->SetCount(1200);
+        Frame();
+    }
+};
+
+TEST_F(RecycledListTest, MakesRowsOnlyForTheWindowAndBindsEachRowOnceWhileInView) {
+    EXPECT_EQ(list->PoolSize(), 6) << "five rows fit, a sixth straddles an edge";
+    EXPECT_EQ(binds.size(), 6u);
+    EXPECT_EQ(scroll->ContentBounds().h, 1200 * 124);
+
+    scroll->MoveRelative({0, 124 * 2.5f});
+    Frame();
+    EXPECT_EQ(list->RowFor(0), nullptr);
+    ASSERT_NE(list->RowFor(3), nullptr);
+    EXPECT_EQ(list->RowFor(3)->Name(), "Row3");
+    EXPECT_EQ(binds[3], 1) << "a row that stays in view is not bound again";
+    EXPECT_LE(made, 7);
+
+    list->ScrollToIndex(1000, true);
+    Frame();
+    ASSERT_NE(list->RowFor(1000), nullptr);
+    EXPECT_LE(made, 7);
+    list->Refresh();
+    EXPECT_EQ(binds[1000], 2);
+
+    list->SetCount(3);
+    scroll->ResetPosition();
+    Frame();
+    EXPECT_NE(list->RowFor(2), nullptr);
+    int active = 0;
+    for (Object* c : panel->GetObject().Children())
+        active += c->ActiveSelf();
+    EXPECT_EQ(active, 3);
+}
+
+// A measurement, not a check: run with --gtest_also_run_disabled_tests to print the figures.
+TEST_F(RecycledListTest, DISABLED_MeasureFrameCosts) {
+    using Clock = std::chrono::steady_clock;
+    for (Object* row : std::vector<Object*>(panel->GetObject().Children()))
+        Object::Destroy(row);
+    list->makeRow = [](Object& parent) {
+        Object* row = Object::Create("Row", &parent);
+        row->AddComponent<Widget>()->size = {600, 120};
+        for (int i = 0; i < 4; ++i)
+            Object::Create("Label", row)->AddComponent<Label>()->size = {300, 30};
+        return row;
+    };
+    list->bindRow = [](Object& row, int index) {
+        row.Child(0)->GetComponent<Label>()->SetText("Row " + std::to_string(index));
+    };
+    list->SetCount(1000);
+    constexpr int kFrames = 600;
+    auto start = Clock::now();
+    for (int f = 0; f < kFrames; ++f) {
+        scroll->MoveRelative({0, 7});
+        Frame();
+    }
+    double perFrame = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFrames;
+    std::printf("1000-row recycled list, scrolling: %.1f us a frame (layout, order, fill)\n", perFrame);
+
+    std::vector<Label*> labels;
+    for (int i = 0; i < 500; ++i) {
+        Label* l = Add<Label>(nullptr, "L", {0, 0}, {200, 30});
+        l->SetText("Lv." + std::to_string(i));
+        labels.push_back(l);
+    }
+    Frame();
+    start = Clock::now();
+    for (int f = 0; f < kFrames; ++f)
+        for (int i = 0; i < 500; ++i)
+            labels[i]->SetText("Lv." + std::to_string(i));
+    double perPass = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFrames;
+    std::printf("500 labels set to their present text: %.1f us\n", perPass);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The scripted player's frame statistics, printed by `stats`.
+
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+class FrameStats {
+public:
+    void AddFrame(double logicMs) { logicMs_.push_back(logicMs); }
+    void AddCommit() { ++commits_; }
+    /// The counts since the last restart, and the figures of the moment given.
+    std::string Json(int drawCalls, int objects, int routines) const;
+    void Restart();
+
+private:
+    std::vector<double> logicMs_;
+    int commits_ = 0;
+    double startWall_ = Now();
+    static double Now();
+};
+
+/// The resident set size of this process in MB (0 when it cannot be read).
+double ResidentMegabytes();
+
+}  // namespace playtest
