@@ -1,4 +1,4 @@
-"""The title backdrop (the wordmark is drawn with the interface), the forge interior, and the field dungeon's room pieces (floor tiles, walls, doors
+"""The title backdrop and logo, the forge interior, and the field dungeon's room pieces (floor tiles, walls, doors
 and torches with their flame frames)."""
 import math
 
@@ -103,6 +103,29 @@ def title_bottom():
         x, y = -300 + (i * 97) % 600, 40 + (i * 53) % 520
         s.add(f'<circle cx="{x}" cy="{y}" r="3" fill="{["#fff", "#ffd460", "#ff9cc0"][i % 3]}" stroke="{INK}" '
               f'stroke-width="1.2"/>')
+    return s.svg()
+
+
+def title_logo():
+    s = Sprite("title_logo", (-270, -110, 270, 110))
+    s.glow("#ffe478", 0, 0, 260, 110, 0.7)
+    # crossed hammer and sword behind the word
+    s.add('<g transform="rotate(-30)">')
+    s.piece(rounded_rect(-6, -100, 12, 200, 5), WOOD, width=3)
+    s.piece(rounded_rect(-34, -110, 68, 34, 6), STEEL, shift=(-3, -4), width=3)
+    s.add("</g><g transform=\"rotate(30)\">")
+    s.piece("M-7,80V-80L0,-100L7,-80V80Z", STEEL, shift=(-3, 0), width=3)
+    s.piece(rounded_rect(-26, 54, 52, 10, 4), GOLD, width=3)
+    s.add("</g>")
+    fill = s.gradient([(0, "#fff7c8"), (0.4, "#ffd460"), (1, "#e07c28")])
+    style = ('font-family="Noto Sans CJK KR, Noto Sans CJK JP, sans-serif" font-weight="900" font-size="104" '
+             'text-anchor="middle"')
+    s.add(f'<text x="0" y="38" {style} fill="none" stroke="{INK}" stroke-width="20" stroke-linejoin="round">'
+          f'KELVAND</text>')
+    s.add(f'<text x="0" y="38" {style} fill="{fill}" stroke="#a84c1c" stroke-width="4">KELVAND</text>')
+    s.add(f'<text x="0" y="34" {style} fill="none" stroke="#fff" stroke-width="2" opacity="0.5">KELVAND</text>')
+    for x, y in ((-236, -50), (226, -40), (190, 62)):
+        s.flat(star(x, y, 14, 4), "#fff", width=0)
     return s.svg()
 
 
@@ -251,7 +274,7 @@ def brazier(frame, frames=4):
 
 
 def sprites():
-    out = {"title_back_top": title_top(), "title_back_bottom": title_bottom(),
+    out = {"title_back_top": title_top(), "title_back_bottom": title_bottom(), "title_logo": title_logo(),
            "forge_back": forge_back(), "forge_anvil": forge_anvil(), "forge_glow": forge_glow(),
            "dungeon_wall": wall_strip(), "dungeon_wall_side": wall_side()}
     for i in range(4):
