@@ -235,6 +235,10 @@ def sprites():
     out.update(slash("hit_sword", "#ffffff", "#b4ecff"))
     out.update(slash("hit_halberd", "#fff7c8", "#9cf4ff", r=96, width=30))
     out.update(burst("hit_hammer", "#ffd460", 8, frames=5, size=70))
+    # shield bashes by line: round, kite and tower
+    out.update(hit("hit_round", "#7cb0ff", frames=4))
+    out.update(hit("hit_tri", "#ff7060", frames=4))
+    out.update(burst("hit_tower", "#b4c0d6", 6, frames=4, size=54))
     out.update(slash("fx_slash_critical", "#fff7c8", "#ffb052", r=90, width=34))
     out.update(hit("hit_spark", "#ffe478"))
     out.update(hit("fx_hit_critical", "#ff8a24", size=64))
@@ -249,7 +253,8 @@ def sprites():
     out["boss_bolt"] = missile("boss_bolt", "#bc48ff", 1.3)
     for i, (colour, k) in enumerate((("#ffb052", 0.8), ("#ff7424", 1.0), ("#ff4040", 1.25)), start=1):
         out[f"player_missile_{i}"] = missile(f"player_missile_{i}", colour, k)
-        out[f"fx_bomb_{i}"] = bomb(f"fx_bomb_{i}", 0.8 + 0.2 * i, colour)
+        size = ("Small", "Middle", "Big")[i - 1]
+        out[f"Object_Bomb_{size}"] = bomb(f"Object_Bomb_{size}", 0.8 + 0.2 * i, colour)
     out.update(laser("skill_atomic_ray"))
     out["skill_meteor_rain"] = meteor("skill_meteor_rain")
     out.update(burst("skill_meteor_rain_impact", "#ff8a24", 8, frames=5, size=70))
