@@ -1,5 +1,5 @@
 """The spirit: a floating wisp of cool flame with small wings, a trailing tail and a big glossy face."""
-from figure_paint import INK, Sprite, closed_eye, eye
+from figure_paint import Sprite, closed_eye, eye
 
 BODY = ("#1f8ac4", "#44bcf0", "#9cf4ff")
 WING = ("#7ccce8", "#b4ecff", "#ffffff")

@@ -155,11 +155,9 @@ def bomb(name, k, fuse_colour):
 def laser(prefix):
     out = {}
     s = Sprite(f"{prefix}_beam", (0, -26, 400, 26))
-    core = s.gradient([(0, "#ffffff"), (0.5, "#b4f8ff"), (1, "#67f2ff", 0)], x2=0, y2=1)
     s.add('<rect x="0" y="-26" width="400" height="52" fill="#67f2ff" opacity="0.25"/>')
-    s.add(f'<rect x="0" y="-14" width="400" height="28" rx="14" fill="#67f2ff" opacity="0.7"/>')
+    s.add('<rect x="0" y="-14" width="400" height="28" rx="14" fill="#67f2ff" opacity="0.7"/>')
     s.add('<rect x="0" y="-6" width="400" height="12" rx="6" fill="#ffffff"/>')
-    del core
     out[s.name] = s.svg()
     for f in range(4):
         s = Sprite(f"{prefix}_muzzle_{f}", (-34, -34, 34, 34))

@@ -325,7 +325,6 @@ def plant_parts(look, ramp, accessory, crowned):
     if accessory:
         s.flat(polygon([(3, 6), (9, 8), (3, 10)]) + polygon([(-3, 14), (-9, 16), (-3, 18)]), "#f4f0e4", width=1.4)
     out[f"{look}_stem"] = s.svg()
-    jaw = ("#7c1c28", "#c83444", "#ff7c8c")
     for part, d, teeth in (("jaw_top", "M0,0Q-8,-26 -34,-18Q-36,-6 -30,0Z", "M-30,0L-27,6L-24,0M-20,0L-17,6L-14,0"),
                            ("jaw_low", "M0,0Q-8,22 -30,14Q-34,6 -30,0Z", "M-28,0L-25,-6L-22,0M-18,0L-15,-6L-12,0")):
         s = Sprite(f"{look}_{part}", (-40, -30, 8, 26))

@@ -2,7 +2,7 @@
 floors, and the shadowless pivot at the ground point under the slime.
 
 Frame names: slime_<colour>_<clip>_<n>, and slime_king_<colour>_<clip>_<n> for the crowned boss."""
-from figure_paint import GOLD, INK, Sprite, blush, ellipse, fmt, star
+from figure_paint import GOLD, INK, Sprite, blush, ellipse, fmt
 
 SLIMES = {
     "green": (("#3c8c2c", "#6cc83c", "#c4f088"), "happy"),
@@ -75,7 +75,6 @@ def _frame(name, ramp, mood, crowned, sx, sy, lift, lean):
     s = Sprite(name, (-56, -76, 56, 8))
     w, h = W * sx, H * sy
     body = f"M{fmt(-w)},0 Q{fmt(-w)},{fmt(-h * 0.95)} 0,{fmt(-h)} Q{fmt(w)},{fmt(-h * 0.95)} {fmt(w)},0 Q0,{fmt(h * 0.16)} {fmt(-w)},0 Z"
-    inner = []
     s.add(f'<g transform="translate(0 {fmt(-lift)}) rotate({fmt(lean)} 0 0)">')
     s.piece(body, ramp, shift=(3, -4),
             detail=f'<ellipse cx="{fmt(-w * 0.45)}" cy="{fmt(-h * 0.7)}" rx="{fmt(w * 0.22)}" ry="{fmt(h * 0.14)}" '
@@ -95,7 +94,6 @@ def _frame(name, ramp, mood, crowned, sx, sy, lift, lean):
         s.piece(d, GOLD, shift=(-2, -3), width=2.4)
         s.flat(ellipse(0, top - 2, 2.4, 2.4), "#e8453c", width=1.6)
     s.add("</g>")
-    del inner
     return s.svg()
 
 

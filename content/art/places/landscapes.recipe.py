@@ -105,7 +105,7 @@ def clouds(theme, t, seed):
     s = _layer(f"{theme}_clouds", 150)
     if t.get("ceiling"):
         pts = ridge(-120, [(14, 3), (8, 7), (4, 13)], seed)
-        s.flat(f"M-2,-150 " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in pts) + " L642,-150 Z", t["far"][0],
+        s.flat("M-2,-150 " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in pts) + " L642,-150 Z", t["far"][0],
                width=2.6)
         for i in range(16):
             x = i * 40 + 12
@@ -182,7 +182,7 @@ def ground(theme, t, seed):
     s.add(f'<path d="M-2,-2 H642 V{fmt(12)} H-2 Z" fill="{edge}"/>')
     s.add(f'<path d="{d}" fill="{edge}"/>')
     s.line(ridge_line(pts), colour=edge_dark, width=3)
-    s.add(f'<path d="M-2,1 H642" stroke="#ffffff" stroke-width="2" opacity="0.35"/>')
+    s.add('<path d="M-2,1 H642" stroke="#ffffff" stroke-width="2" opacity="0.35"/>')
     return _done(s)
 
 

@@ -1,6 +1,6 @@
 """The lucky-box chest ("box", and a look per lucky box the tables name): idle (wings beat, the chest hovers), open (a shake of anticipation, the lid pops
 past open and settles, the glow swells) and idle_open (open, treasure gleaming)."""
-from figure_rig import EASE, EASE_IN, EASE_OUT, SNAP, Rig
+from figure_rig import EASE, EASE_IN, SNAP, Rig
 
 
 LOOKS = ["box", "chest_wood", "chest_iron", "chest_ruby", "chest_crystal", "chest_jelly", "chest_medal"]

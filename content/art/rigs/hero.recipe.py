@@ -3,7 +3,7 @@ layers that the game plays beside the body with the same clip names.
 
 Clips: idle, run, atk, critical_atk (the blow lands at 0.6 of the clip, where the "hit" event sits), die."""
 from figure_hero import FOREARM, HIP_HEIGHT, LOOKS, SHOULDER, THIGH, TORSO, UPPER_ARM
-from figure_rig import EASE, EASE_IN, EASE_OUT, HOLD, LINEAR, SNAP, Rig
+from figure_rig import EASE, EASE_IN, EASE_OUT, LINEAR, SNAP, Rig
 
 FAR = "c9bfd2ff"
 # Gear pictures (grip at the pivot, upright) are drawn at item size; in the hands they are shown smaller.

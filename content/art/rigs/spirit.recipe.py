@@ -2,7 +2,7 @@
 
 Side view: idle, run, skill (the skill fires at 0.6 of the clip). Field dungeon: the same plus atk, hit and die,
 and *_back versions seen from behind (face hidden, back of the body shown)."""
-from figure_rig import EASE, EASE_IN, EASE_OUT, LINEAR, SNAP, Rig
+from figure_rig import EASE, EASE_IN, EASE_OUT, SNAP, Rig
 
 
 def _rig(look):

@@ -5,7 +5,7 @@ again one width over, so it continues on the next tile."""
 import math
 import random
 
-from figure_paint import INK, Sprite, ellipse, fmt, polygon
+from figure_paint import INK, ellipse, fmt, polygon
 
 WIDTH = 640.0
 
