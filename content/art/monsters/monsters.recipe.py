@@ -102,6 +102,33 @@ def head(look, species, ramp, accessory, crowned):
         s.piece("M4,-28Q-8,-40 -20,-24Q-6,-30 4,-20Z", (ramp[0], ramp[0], ramp[1]), width=2.2)
         if crowned:
             _crown(s, -2, -26, 24)
+    elif species in ("rabbit", "bear", "bull"):
+        if species == "rabbit":
+            for x, lean in ((2, -6), (12, 4)):
+                s.piece(f"M{x - 5},-18 Q{x - 8 + lean},-50 {x + lean},-58 Q{x + 8 + lean},-50 {x + 5},-18 Z", ramp,
+                        width=2.4, detail=f'<path d="M{x},-22 Q{x - 2 + lean},-46 {x + lean},-52" '
+                                          f'stroke="#ff9cb0" stroke-width="4" fill="none"/>')
+        elif species == "bear":
+            for x in (-14, 10):
+                s.piece(ellipse(x, -24, 8, 8), ramp, width=2.4)
+        else:
+            for side in (-1, 1):
+                s.piece(f"M{-4 + 14 * side},-20 Q{-4 + 26 * side},-24 {-4 + 30 * side},-38 "
+                        f"Q{-4 + 22 * side},-28 {-4 + 10 * side},-26 Z", WHITE, width=2.4)
+        s.piece("M-26,2C-28,-26 14,-30 18,-6Q20,10 4,14Q-16,16 -26,2Z", ramp, shift=(2, -3))
+        snout = ("#c8a088", "#f0d0b8", "#fff0e4") if species != "bull" else ("#b8607c", "#f49cb0", "#ffd0dc")
+        s.piece(ellipse(-24, 2, 8 if species != "rabbit" else 6, 6), snout, width=2.4)
+        s.add(f'<ellipse cx="-28" cy="0" rx="2.6" ry="2" fill="{INK}"/>')
+        if species == "rabbit":
+            eye(s, -12, -8, 3.6, 4.6, "#c84a6c")
+            blush(s, -16, 4, 3, 1.8)
+            s.flat("M-22,8 h4 v4 h-4 Z", "#fff", width=1.2)
+        else:
+            _angry_eye(s, -12, -10, 3.8)
+        if species == "bull":
+            s.add(f'<circle cx="-24" cy="9" r="3" fill="none" stroke="{GOLD[1]}" stroke-width="2"/>')
+        if crowned:
+            _crown(s, -2, -26 if species != "rabbit" else -30, 24)
     elif species == "wolf":
         for x in (4, 14):
             s.piece(f"M{x - 6},-20L{x},-40L{x + 6},-18Z", ramp, width=2.4)
@@ -188,11 +215,14 @@ def biped_parts(look, species, ramp, accessory, crowned):
 def quad_parts(look, species, ramp, accessory, crowned):
     out = {f"{look}_head": head(look, species, ramp, accessory, crowned)}
     s = Sprite(f"{look}_body", (-40, -36, 40, 20))
-    if species == "boar":
+    if species == "rabbit":
+        s.piece("M-24,6C-28,-22 20,-30 28,-6Q30,12 14,14H-16Q-26,14 -24,6Z", ramp, shift=(3, -4))
+    elif species in ("boar", "bull", "bear"):
         s.piece("M-30,4C-34,-26 24,-34 34,-8Q38,10 20,14H-20Q-32,14 -30,4Z", ramp, shift=(3, -4),
                 detail=f'<path d="M-20,-20Q0,-30 24,-20" stroke="{ramp[0]}" stroke-width="7" fill="none"/>')
-        for x in range(-18, 22, 8):
-            s.flat(polygon([(x, -22), (x + 3, -32), (x + 6, -22)]), ramp[0], width=2)
+        if species == "boar":
+            for x in range(-18, 22, 8):
+                s.flat(polygon([(x, -22), (x + 3, -32), (x + 6, -22)]), ramp[0], width=2)
     else:
         s.piece("M-28,0Q-30,-22 -8,-22H20Q36,-20 34,-2Q32,12 16,12H-16Q-28,12 -28,0Z", ramp, shift=(3, -4),
                 detail=f'<path d="M-22,8Q0,14 22,8" stroke="{WHITE[1]}" stroke-width="5" fill="none"/>')
@@ -204,7 +234,9 @@ def quad_parts(look, species, ramp, accessory, crowned):
             s.flat(f"M-5,{length}H4Q5,{length + 5} 0,{length + 5}H-6Z", INK, width=1.6)
         out[f"{look}_{part}"] = s.svg()
     s = Sprite(f"{look}_tail", (-6, -24, 30, 8))
-    if species == "boar":
+    if species == "rabbit":
+        s.piece(ellipse(6, -4, 8, 7), WHITE, width=2.4)
+    elif species in ("boar", "bull", "bear"):
         s.line("M0,0Q8,-4 10,-10Q14,-14 12,-6", colour=INK, width=5)
         s.line("M0,0Q8,-4 10,-10Q14,-14 12,-6", colour=ramp[1], width=2.5)
     else:

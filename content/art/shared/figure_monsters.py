@@ -19,12 +19,18 @@ PALETTES = {
     "plant": [("#2c6a2c", "#44a040", "#90d870"), ("#5a6a1c", "#90a030", "#d0e070"), ("#6a2c5a", "#a04490", "#e088d0")],
     "ghost": [("#8ca0c0", "#d8e4f4", "#ffffff"), ("#7c68a8", "#b8a4e4", "#eee4ff"), ("#5c9c8c", "#a0e0cc",
                                                                                      "#e8fff8")],
+    "rabbit": [("#b8a890", "#f0e8dc", "#ffffff"), ("#8c643c", "#c89c68", "#f0d0a0"), ("#7c7c8c", "#b8b8c8", "#f0f0f8")],
+    "bull": [("#4a2418", "#7c3c28", "#b86c48"), ("#242024", "#3c3438", "#6c6068"), ("#7c2018", "#b83a24", "#f07848")],
+    "bear": [("#4a2c18", "#74482a", "#a87448"), ("#242024", "#3c3438", "#6c6068"), ("#a8a090", "#e8e0d0", "#ffffff")],
     "crab": [("#a02c1c", "#e0502c", "#ff9c70"), ("#1c5c8c", "#2c88c4", "#78c8f0"), ("#6a5020", "#a8843c", "#e8c880")],
 }
 
 SPECIES = {
     # name: (rig shape, size factor, accessory of the second palette)
     "boar": ("quad", 1.0, "tusks"),
+    "rabbit": ("quad", 0.75, None),
+    "bull": ("quad", 1.15, "tusks"),
+    "bear": ("quad", 1.15, None),
     "goblin": ("biped", 0.85, "helmet"),
     "skeleton": ("biped", 0.95, "helmet"),
     "wolf": ("quad", 0.95, "collar"),
@@ -60,10 +66,10 @@ def _ramp(species, key):
 # The looks the tables name: skeleton `enemy_<image>`, each with (species plan, palette, accessory, crowned).
 # Several monsters share a body plan and differ by palette and gear.
 TABLE_LOOKS = {
-    "meadow_rabbit": ("mushroom", 2, None, False), "meadow_boar": ("boar", 0, None, False),
-    "meadow_sprout": ("plant", 0, None, False), "meadow_bull": ("boar", "brown", "tusks", True),
+    "meadow_rabbit": ("rabbit", 0, None, False), "meadow_boar": ("boar", 0, None, False),
+    "meadow_sprout": ("plant", 0, None, False), "meadow_bull": ("bull", 0, None, True),
     "forest_wolf": ("wolf", 0, None, False), "forest_spider": ("crab", "night", None, False),
-    "forest_treant": ("golem", "wood", "moss", False), "forest_bear": ("boar", 1, "tusks", True),
+    "forest_treant": ("golem", "wood", "moss", False), "forest_bear": ("bear", 0, None, True),
     "marsh_toad": ("mushroom", "toad", "spots", False), "marsh_leech": ("ghost", "leech", None, False),
     "marsh_bog_slime": ("mushroom", 1, None, False), "marsh_hydra": ("plant", 0, "thorns", True),
     "canyon_scorpion": ("crab", 2, "shell", False), "canyon_vulture": ("bat", 1, None, False),
