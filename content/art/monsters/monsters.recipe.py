@@ -320,6 +320,54 @@ def ghost_parts(look, ramp, accessory, crowned):
     return out
 
 
+def penguin_parts(look, ramp, crowned):
+    out = {}
+    s = Sprite(f"{look}_head", (-30, -40, 30, 10))
+    s.piece("M-22,4Q-26,-30 0,-32Q26,-30 22,4Z", ramp, shift=(3, -4))
+    s.piece("M-16,2Q-18,-16 -6,-20Q0,-14 6,-20Q18,-16 16,2Z", WHITE, width=2.2)
+    eye(s, -8, -12, 2.8, 3.8, "#2c3448")
+    eye(s, 5, -12, 2.6, 3.6, "#2c3448")
+    s.piece("M-24,-4L-14,-8L-14,0Z", ("#c86c14", "#ffa028", "#ffd070"), width=2)
+    if crowned:
+        _crown(s, 0, -30, 20)
+    out[f"{look}_head"] = s.svg()
+    s = Sprite(f"{look}_body", (-24, -36, 24, 4))
+    s.piece("M-18,0Q-22,-22 -12,-32H12Q22,-22 18,0Z", ramp, shift=(2, -3))
+    s.piece("M-11,0Q-14,-18 -6,-28H6Q14,-18 11,0Z", WHITE, width=2)
+    for side in (-1, 1):
+        s.piece(f"M{17 * side},-26 Q{26 * side},-16 {22 * side},-6 Q{17 * side},-12 {15 * side},-18 Z", ramp, width=2)
+    out[f"{look}_body"] = s.svg()
+    s = Sprite(f"{look}_foot", (-10, -4, 10, 8))
+    s.piece(ellipse(0, 2, 7, 4), ("#c86c14", "#ffa028", "#ffd070"), width=2.2)
+    out[f"{look}_foot"] = s.svg()
+    return out
+
+
+def toad_parts(look, ramp, accessory, crowned):
+    out = {}
+    s = Sprite(f"{look}_head", (-40, -36, 40, 12))
+    for x in (-16, 12):
+        s.piece(ellipse(x, -20, 9, 9), ramp, width=2.4)
+        s.add(f'<circle cx="{x}" cy="-20" r="5.5" fill="#ffe040" stroke="{INK}" stroke-width="2"/>'
+              f'<rect x="{x - 4}" y="-21.5" width="8" height="3" rx="1.5" fill="{INK}"/>')
+    s.piece("M-34,6Q-36,-18 0,-18Q36,-18 34,6Q0,14 -34,6Z", ramp, shift=(3, -4))
+    s.line("M-26,2Q0,10 26,2", width=2.6)
+    if accessory:
+        for x, y in ((-20, -8), (4, -12), (20, -4)):
+            s.flat(ellipse(x, y, 3, 2.4), ramp[0], width=0)
+    if crowned:
+        _crown(s, 0, -26, 22)
+    out[f"{look}_head"] = s.svg()
+    s = Sprite(f"{look}_body", (-30, -32, 30, 4))
+    s.piece("M-26,0Q-30,-24 0,-28Q30,-24 26,0Z", ramp, shift=(2, -3))
+    s.piece("M-16,0Q-18,-16 0,-18Q18,-16 16,0Z", ("#d8d8a0", "#f8f4d0", "#ffffff"), width=2)
+    out[f"{look}_body"] = s.svg()
+    s = Sprite(f"{look}_foot", (-14, -4, 14, 8))
+    s.piece("M-12,4Q-12,-2 0,-2Q12,-2 12,4Q6,2 4,6Q0,2 -4,6Q-6,2 -12,4Z", ramp, width=2.2)
+    out[f"{look}_foot"] = s.svg()
+    return out
+
+
 def mushroom_parts(look, ramp, accessory, crowned):
     out = {}
     s = Sprite(f"{look}_head", (-38, -40, 38, 10))
@@ -413,6 +461,10 @@ def parts_for(look, species, ramp, accessory, crowned):
     if shape == "ghost":
         return ghost_parts(look, ramp, accessory, crowned)
     if shape == "blob":
+        if species == "penguin":
+            return penguin_parts(look, ramp, crowned)
+        if species == "toad":
+            return toad_parts(look, ramp, accessory, crowned)
         return mushroom_parts(look, ramp, accessory, crowned)
     if shape == "plant":
         return plant_parts(look, ramp, accessory, crowned)

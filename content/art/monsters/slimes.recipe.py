@@ -2,7 +2,7 @@
 floors, and the shadowless pivot at the ground point under the slime.
 
 Frame names: slime_<colour>_<clip>_<n>, and slime_king_<colour>_<clip>_<n> for the crowned boss."""
-from figure_paint import GOLD, INK, Sprite, blush, ellipse, fmt
+from figure_paint import GOLD, INK, Sprite, blush, ellipse, fmt, star
 
 SLIMES = {
     "green": (("#3c8c2c", "#6cc83c", "#c4f088"), "happy"),
@@ -71,6 +71,38 @@ def _face(s, mood, ramp):
         s.line("M-12,-19L-6,-13M-12,-13L-6,-19M5,-19L11,-13M5,-13L11,-19", width=2.4)
 
 
+TOPPERS = {"green": "sprout", "blue": "icicles", "red": "horns", "purple": "horns", "pink": "bow", "gold": "star"}
+
+
+def colour_of(ramp):
+    return next(c for c, (r, _) in SLIMES.items() if r == ramp)
+
+
+def _topper(s, colour, h):
+    """What each slime wears on its top, so the six tell apart by shape as well as colour."""
+    kind, top = TOPPERS[colour], -h
+    if kind == "sprout":
+        s.line(f"M0,{fmt(top + 2)} V{fmt(top - 8)}", colour="#3c8c2c", width=3)
+        for side in (-1, 1):
+            s.piece(f"M0,{fmt(top - 8)} Q{8 * side},{fmt(top - 18)} {14 * side},{fmt(top - 10)} "
+                    f"Q{8 * side},{fmt(top - 4)} 0,{fmt(top - 8)} Z", ("#3c8c2c", "#6cc83c", "#c4f088"), width=2)
+    elif kind == "icicles":
+        for x, hh in ((-8, 9), (0, 13), (8, 9)):
+            s.piece(f"M{x - 4},{fmt(top + 4)} L{x},{fmt(top - hh)} L{x + 4},{fmt(top + 4)} Z",
+                    ("#7cc0f0", "#c8ecff", "#ffffff"), width=2)
+    elif kind == "horns":
+        for side in (-1, 1):
+            s.piece(f"M{10 * side},{fmt(top + 6)} Q{16 * side},{fmt(top - 4)} {12 * side},{fmt(top - 10)} "
+                    f"Q{8 * side},{fmt(top - 2)} {4 * side},{fmt(top + 3)} Z", ("#c8c0b0", "#f4f0e4", "#ffffff"),
+                    width=2)
+    elif kind == "bow":
+        s.flat(f"M0,{fmt(top + 1)} L-12,{fmt(top - 7)} L-12,{fmt(top + 7)} Z M0,{fmt(top + 1)} L12,{fmt(top - 7)} "
+               f"L12,{fmt(top + 7)} Z", "#ff5a9c", width=2)
+        s.flat(ellipse(0, top + 1, 3.4, 3.4), "#ffd0e8", width=1.8)
+    else:
+        s.flat(star(0, top - 4, 9, 4, 5), "#fff07c", width=2)
+
+
 def _frame(name, ramp, mood, crowned, sx, sy, lift, lean):
     s = Sprite(name, (-56, -76, 56, 8))
     w, h = W * sx, H * sy
@@ -86,6 +118,8 @@ def _frame(name, ramp, mood, crowned, sx, sy, lift, lean):
         s.add(f'<g transform="translate(0 {fmt(-h * 0.5 + 16 * k)}) scale({fmt(min(1.15, sx))} {fmt(k)})">')
         _face(s, mood, ramp)
         s.add("</g>")
+    if not crowned:
+        _topper(s, colour_of(ramp), h)
     if crowned:
         cw = 22
         top = -h - 2

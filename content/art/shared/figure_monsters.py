@@ -22,6 +22,8 @@ PALETTES = {
     "rabbit": [("#b8a890", "#f0e8dc", "#ffffff"), ("#8c643c", "#c89c68", "#f0d0a0"), ("#7c7c8c", "#b8b8c8", "#f0f0f8")],
     "bull": [("#4a2418", "#7c3c28", "#b86c48"), ("#242024", "#3c3438", "#6c6068"), ("#7c2018", "#b83a24", "#f07848")],
     "bear": [("#4a2c18", "#74482a", "#a87448"), ("#242024", "#3c3438", "#6c6068"), ("#a8a090", "#e8e0d0", "#ffffff")],
+    "penguin": [("#1c2030", "#2c3448", "#5c6c8c"), ("#1c2c4c", "#2c4c7c", "#6c94c8"), ("#241c30", "#3c2c50", "#6c5488")],
+    "toad": [("#4c7c2c", "#80b040", "#c8e880"), ("#7c6c2c", "#b0a040", "#e8e080"), ("#2c5c6c", "#40909c", "#90d8e0")],
     "crab": [("#a02c1c", "#e0502c", "#ff9c70"), ("#1c5c8c", "#2c88c4", "#78c8f0"), ("#6a5020", "#a8843c", "#e8c880")],
 }
 
@@ -29,6 +31,8 @@ SPECIES = {
     # name: (rig shape, size factor, accessory of the second palette)
     "boar": ("quad", 1.0, "tusks"),
     "rabbit": ("quad", 0.75, None),
+    "penguin": ("blob", 0.9, None),
+    "toad": ("blob", 1.0, "spots"),
     "bull": ("quad", 1.15, "tusks"),
     "bear": ("quad", 1.15, None),
     "goblin": ("biped", 0.85, "helmet"),
@@ -70,12 +74,12 @@ TABLE_LOOKS = {
     "meadow_sprout": ("plant", 0, None, False), "meadow_bull": ("bull", 0, None, True),
     "forest_wolf": ("wolf", 0, None, False), "forest_spider": ("crab", "night", None, False),
     "forest_treant": ("golem", "wood", "moss", False), "forest_bear": ("bear", 0, None, True),
-    "marsh_toad": ("mushroom", "toad", "spots", False), "marsh_leech": ("ghost", "leech", None, False),
+    "marsh_toad": ("toad", 0, "spots", False), "marsh_leech": ("ghost", "leech", None, False),
     "marsh_bog_slime": ("mushroom", 1, None, False), "marsh_hydra": ("plant", 0, "thorns", True),
     "canyon_scorpion": ("crab", 2, "shell", False), "canyon_vulture": ("bat", 1, None, False),
     "canyon_bandit": ("goblin", 1, "helmet", False), "canyon_sand_worm": ("plant", "sand", "thorns", True),
     "glacier_yeti": ("golem", "white", None, False), "glacier_ice_imp": ("imp", "ice", "horns", False),
-    "glacier_penguin": ("ghost", "white", None, False), "glacier_frost_giant": ("golem", "ice", "moss", True),
+    "glacier_penguin": ("penguin", 0, None, False), "glacier_frost_giant": ("golem", "ice", "moss", True),
     "volcano_salamander": ("wolf", "fire", None, False), "volcano_magma_golem": ("golem", "lava", None, False),
     "volcano_fire_imp": ("imp", 0, "horns", False), "volcano_phoenix": ("bat", "fire", "horns", True),
     "ruins_skeleton": ("skeleton", 0, None, False), "ruins_ghost": ("ghost", 0, "lantern", False),
