@@ -69,10 +69,10 @@ def _run_pose(front, back, high):
     pose = dict(LEAN)
     if high:
         pose.update({f"leg_{front}_up": 0, f"leg_{front}_low": -22, f"leg_{back}_up": 12, f"leg_{back}_low": -75,
-                     "hip": {"y": 2.5}})
+                     "hip": {"y": 0.5}})
     else:
         pose.update({f"leg_{front}_up": 38, f"leg_{front}_low": -12, f"leg_{back}_up": -32, f"leg_{back}_low": -48,
-                     "hip": {"y": -1.5}})
+                     "hip": {"y": -5.5}})
     near_forward = (back == "n") if not high else (front == "n")
     pose["arm_n_up"] = 30 if near_forward else -28
     pose["arm_n_low"] = 15 if near_forward else 0
