@@ -215,10 +215,8 @@ def main():
             svg = clips_sheet(book, layers, clips, args.frames)
         else:
             clip, t = args.rest[0], float(args.rest[1])
-            view = (1, 0, 0, -1, 200, 300)
-            svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="360">'
-                   f'{draw_pose(book, rig, clip, t, view)}'.replace("<svg", "<svg", 1))
-            svg = svg[:svg.index(">") + 1] + book.defs() + svg[svg.index(">") + 1:] + "</svg>"
+            body = draw_pose(book, rig, clip, t, (1, 0, 0, -1, 200, 300))
+            svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="360">{book.defs()}{body}</svg>'
     rasterise(svg, args.out or f"/tmp/{args.target}_{args.mode}.png", args.zoom)
 
 
