@@ -8,8 +8,10 @@ import math
 from figure_paint import GOLD, INK, STEEL, Sprite, ellipse, fmt, polygon, star
 
 FRAMES = 6
-AURAS = {"fire": "#ff7424", "ice": "#67f2ff", "leaf": "#7ce05c", "thunder": "#ffe040", "shadow": "#bc48ff",
-         "holy": "#fff4c0"}
+# Aura chains by the aura items' names; each has three tiers (low, middle and top grades) that grow in size and
+# brightness, and the tiers of the top grades add a second ring.
+AURAS = {"ember": "#ff7424", "tide": "#4cc8ff", "gale": "#7ce05c"}
+AURA_TIERS = 3
 DIGIT_STYLE = {
     # style: (fill stops, outline, size)
     "normal": ([(0, "#ffffff"), (1, "#e8ecf4")], INK, 34),
@@ -179,20 +181,29 @@ def meteor(name):
     return s.svg()
 
 
-def aura(colour_name, colour):
+def aura(chain, colour, tier):
+    """Ring on the ground, rising column and floating mote of one aura tier (1..AURA_TIERS)."""
     out = {}
-    s = Sprite(f"fx_aura_{colour_name}_ring", (-70, -24, 70, 24))
-    s.glow(colour, 0, 0, 70, 24, 0.9)
-    s.add(f'<ellipse cx="0" cy="0" rx="52" ry="14" fill="none" stroke="{colour}" stroke-width="5" opacity="0.9"/>'
-          f'<ellipse cx="0" cy="0" rx="52" ry="14" fill="none" stroke="#fff" stroke-width="1.6" opacity="0.9"/>')
+    k = 0.85 + 0.15 * tier
+    prefix = f"fx_aura_{chain}_{tier}"
+    s = Sprite(f"{prefix}_ring", (-70 * k, -24 * k, 70 * k, 24 * k))
+    s.glow(colour, 0, 0, 70 * k, 24 * k, 0.6 + 0.15 * tier)
+    for r in ([52] if tier < AURA_TIERS else [52, 38]):
+        s.add(f'<ellipse cx="0" cy="0" rx="{fmt(r * k)}" ry="{fmt(r * k * 0.27)}" fill="none" stroke="{colour}" '
+              f'stroke-width="{fmt(3 + tier)}" opacity="0.9"/><ellipse cx="0" cy="0" rx="{fmt(r * k)}" '
+              f'ry="{fmt(r * k * 0.27)}" fill="none" stroke="#fff" stroke-width="1.6" opacity="0.9"/>')
     out[s.name] = s.svg()
-    s = Sprite(f"fx_aura_{colour_name}_column", (-50, -130, 50, 4))
-    fill = s.gradient([(0, colour, 0), (0.6, colour, 0.35), (1, colour, 0.7)])
-    s.add(f'<path d="M-44,0 Q-50,-60 -30,-126 H30 Q50,-60 44,0 Z" fill="{fill}"/>')
+    s = Sprite(f"{prefix}_column", (-50 * k, -130 * k, 50 * k, 4))
+    fill = s.gradient([(0, colour, 0), (0.6, colour, 0.2 + 0.1 * tier), (0.9, colour, 0.5 + 0.1 * tier), (1, colour, 0)])
+    s.add(f'<path d="M{fmt(-44 * k)},0 Q{fmt(-50 * k)},{fmt(-60 * k)} {fmt(-30 * k)},{fmt(-126 * k)} '
+          f'H{fmt(30 * k)} Q{fmt(50 * k)},{fmt(-60 * k)} {fmt(44 * k)},0 Z" fill="{fill}"/>')
     out[s.name] = s.svg()
-    s = Sprite(f"fx_aura_{colour_name}_mote", (-10, -10, 10, 10))
+    s = Sprite(f"{prefix}_mote", (-10, -10, 10, 10))
     s.glow(colour, 0, 0, 10, 10, 1.0)
-    s.add('<circle cx="0" cy="0" r="2.6" fill="#fff"/>')
+    if tier == AURA_TIERS:
+        s.flat(star(0, 0, 6, 1.6), "#fff", width=0)
+    else:
+        s.add('<circle cx="0" cy="0" r="2.6" fill="#fff"/>')
     out[s.name] = s.svg()
     return out
 
@@ -256,8 +267,9 @@ def sprites():
     out.update(laser("skill_atomic_ray"))
     out["skill_meteor_rain"] = meteor("skill_meteor_rain")
     out.update(burst("skill_meteor_rain_impact", "#ff8a24", 8, frames=5, size=70))
-    for name, colour in AURAS.items():
-        out.update(aura(name, colour))
+    for chain, colour in AURAS.items():
+        for tier in range(1, AURA_TIERS + 1):
+            out.update(aura(chain, colour, tier))
     for style in DIGIT_STYLE:
         for char in [str(d) for d in range(10)] + ["plus", "minus"]:
             name = f"font_{style}_{char}"
