@@ -45,7 +45,9 @@ void Button::ShowState() {
         return;
     }
     s->grey = false;
-    s->SetSprite(pressed_ && !pressedSprite.empty() ? pressedSprite : normalSprite);
+    // A button without pictures of its own leaves the sprite to its owner (a tab's toggle swaps it).
+    if (!pressedSprite.empty() || !disabledSprite.empty())
+        s->SetSprite(pressed_ && !pressedSprite.empty() ? pressedSprite : normalSprite);
     s->color = pressed_ && pressedSprite.empty() ? restColor_ * pressedTint : restColor_;
 }
 
