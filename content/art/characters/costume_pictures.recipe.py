@@ -21,16 +21,22 @@ def _recipe(folder, name, function):
 def _figure(rigs, parts, look):
     layers = [rigs[f"{look}_back"]] if f"{look}_back" in rigs else []
     layers.append(rigs[look])
-    k = 0.72
-    view = (k, 0, 0, -k, SIZE / 2 - 2, SIZE - 6)
-    return "".join(f'<g transform="{matrix(m)}">{nested(parts[sprite])}</g>'
-                   for layer in layers for _, sprite, m in placed(layer, None, 0, view))
+    k = 0.62          # the tallest headgear fits the square
+    view = (k, 0, 0, -k, SIZE / 2 + 3, SIZE - 5)
+    out = []
+    for layer in layers:
+        for slot, sprite, m in placed(layer, None, 0, view):
+            shade = ' filter="url(#far)"' if slot.get("color", "ffffffff") != "ffffffff" else ""
+            out.append(f'<g transform="{matrix(m)}"{shade}>{nested(parts[sprite])}</g>')
+    return "".join(out)
 
 
 def _svg(body, outline):
-    filt = ""
+    # far limbs darkened as the rig's slot colour darkens them in play
+    filt = ('<filter id="far"><feColorMatrix type="matrix" values="0.79 0 0 0 0 0 0.75 0 0 0 0 0 0.82 0 0 0 0 0 1 0"/>'
+            '</filter>')
     if outline:
-        filt = (f'<filter id="rim" filterUnits="userSpaceOnUse" x="0" y="0" width="{SIZE}" height="{SIZE}">'
+        filt += (f'<filter id="rim" filterUnits="userSpaceOnUse" x="0" y="0" width="{SIZE}" height="{SIZE}">'
                 f'<feMorphology in="SourceAlpha" operator="dilate" radius="{OUTLINE}" result="grown"/>'
                 f'<feFlood flood-color="#ffffff"/><feComposite in2="grown" operator="in" result="rim"/>'
                 f'<feComposite in="rim" in2="SourceAlpha" operator="out"/></filter>')
