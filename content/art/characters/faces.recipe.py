@@ -13,11 +13,15 @@ R = 38.0
 EYES = (-3.3, 14.5, 29.7, 16.7)
 
 
-def _recipe(folder, name):
+def _module(folder, name):
     spec = importlib.util.spec_from_file_location(f"faces_{name}", ART / folder / f"{name}.recipe.py")
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
-    return module.sprites()
+    return module
+
+
+def _recipe(folder, name):
+    return _module(folder, name).sprites()
 
 
 def _nest(svg_text, box):
@@ -62,8 +66,9 @@ def sprites():
                 continue
             box = (-44, -44, 88, 88) if not name.endswith("_jaw_top") else (-50, -44, 90, 90)
             out[key] = portrait(key, [(monsters[name], box)], dusk)
-    for name in sorted(slimes):
-        if name.endswith("_idle_0"):
-            look = name[:-len("_idle_0")]
-            out[f"face_{look}"] = portrait(f"face_{look}", [(slimes[name], (-60, -62, 120, 96))], cool)
+    slime_faces = {name[:-len("_idle_0")]: name for name in sorted(slimes) if name.endswith("_idle_0")}
+    slime_module = _module("monsters", "slimes")
+    slime_faces.update({image: f"slime_{colour}_idle_0" for image, colour in slime_module.SIDE_VIEW.items()})
+    for look, frame in slime_faces.items():
+        out[f"face_{look}"] = portrait(f"face_{look}", [(slimes[frame], (-60, -62, 120, 96))], cool)
     return out

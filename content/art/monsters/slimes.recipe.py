@@ -11,7 +11,11 @@ SLIMES = {
     "gold": (("#c08c14", "#f4c830", "#fff0a0"), "cheeky"),
     "purple": (("#5c2ca0", "#9058dc", "#d4b4ff"), "grumpy"),
     "red": (("#a01c24", "#e8403c", "#ffa090"), "fierce"),
+    # the marsh's bog slime of the side view
+    "bog": (("#4a5a24", "#7c8c3c", "#c0cc80"), "grumpy"),
 }
+# Side-view monsters drawn as slimes: table image -> slime colour.
+SIDE_VIEW = {"marsh_bog_slime": "bog"}
 
 # (width scale, height scale, lift above the ground, lean in degrees, face override)
 CLIPS = {
@@ -71,7 +75,8 @@ def _face(s, mood, ramp):
         s.line("M-12,-19L-6,-13M-12,-13L-6,-19M5,-19L11,-13M5,-13L11,-19", width=2.4)
 
 
-TOPPERS = {"green": "sprout", "blue": "icicles", "red": "horns", "purple": "horns", "pink": "bow", "gold": "star"}
+TOPPERS = {"green": "sprout", "blue": "icicles", "red": "horns", "purple": "horns", "pink": "bow", "gold": "star",
+           "bog": "sprout"}
 
 
 def colour_of(ramp):

@@ -75,7 +75,7 @@ TABLE_LOOKS = {
     "forest_wolf": ("wolf", 0, None, False), "forest_spider": ("crab", "night", None, False),
     "forest_treant": ("golem", "wood", "moss", False), "forest_bear": ("bear", 0, None, True),
     "marsh_toad": ("toad", 0, "spots", False), "marsh_leech": ("ghost", "leech", None, False),
-    "marsh_bog_slime": ("mushroom", 1, None, False), "marsh_hydra": ("plant", 0, "thorns", True),
+    "marsh_hydra": ("plant", 0, "thorns", True),
     "canyon_scorpion": ("crab", 2, "shell", False), "canyon_vulture": ("bat", 1, None, False),
     "canyon_bandit": ("goblin", 1, "helmet", False), "canyon_sand_worm": ("plant", "sand", "thorns", True),
     "glacier_yeti": ("golem", "white", None, False), "glacier_ice_imp": ("imp", "ice", "horns", False),
