@@ -392,16 +392,29 @@ def mushroom_parts(look, ramp, accessory, crowned):
     return out
 
 
-def plant_parts(look, ramp, accessory, crowned):
+def plant_parts(look, ramp, accessory, crowned, rooted=True):
     out = {}
     s = Sprite(f"{look}_base", (-30, -20, 30, 4))
+    if not rooted:
+        # a serpent rising out of a mound of its own ground
+        s.piece("M-28,2Q-24,-16 0,-18Q24,-16 28,2Z", (ramp[0], ramp[0], ramp[1]), shift=(2, -3))
+        for x, y in ((-14, -6), (6, -10), (16, -3)):
+            s.flat(ellipse(x, y, 3.4, 2.4), ramp[0], width=1.4)
+        out[f"{look}_base"] = s.svg()
+        return _plant_head(out, look, ramp, accessory, crowned, stem=13)
     s.piece("M-22,0L-18,-16H18L22,0Z", ("#7c3c20", "#b8643c", "#e89c70"), shift=(2, -3))
     s.flat(rounded_rect(-20, -19, 40, 6, 2), "#e89c70", width=2.2)
     for x in (-14, 10):
         s.piece(f"M{x},-18Q{x - 10},-30 {x - 16},-24Q{x - 8},-20 {x},-16Z", ramp, width=2)
     out[f"{look}_base"] = s.svg()
-    s = Sprite(f"{look}_stem", (-8, -4, 8, 26))
-    s.piece(capsule(20, 6, 0.9), ramp, width=2.4)
+    return _plant_head(out, look, ramp, accessory, crowned)
+
+
+def _plant_head(out, look, ramp, accessory, crowned, stem=6):
+    s = Sprite(f"{look}_stem", (-stem - 2, -stem, stem + 2, 26 + stem / 2))
+    s.piece(capsule(20, stem, 0.9), ramp, width=2.4,
+            detail="" if stem < 10 else f'<path d="M{-stem / 2},8 H{stem / 2} M{-stem / 2},14 H{stem / 2}" '
+                                        f'stroke="{ramp[0]}" stroke-width="2"/>')
     if accessory:
         s.flat(polygon([(3, 6), (9, 8), (3, 10)]) + polygon([(-3, 14), (-9, 16), (-3, 18)]), "#f4f0e4", width=1.4)
     out[f"{look}_stem"] = s.svg()
@@ -467,7 +480,7 @@ def parts_for(look, species, ramp, accessory, crowned):
             return toad_parts(look, ramp, accessory, crowned)
         return mushroom_parts(look, ramp, accessory, crowned)
     if shape == "plant":
-        return plant_parts(look, ramp, accessory, crowned)
+        return plant_parts(look, ramp, accessory, crowned, rooted=species == "plant")
     return crab_parts(look, ramp, accessory, crowned)
 
 

@@ -24,6 +24,7 @@ PALETTES = {
     "bear": [("#4a2c18", "#74482a", "#a87448"), ("#242024", "#3c3438", "#6c6068"), ("#a8a090", "#e8e0d0", "#ffffff")],
     "penguin": [("#1c2030", "#2c3448", "#5c6c8c"), ("#1c2c4c", "#2c4c7c", "#6c94c8"), ("#241c30", "#3c2c50", "#6c5488")],
     "toad": [("#4c7c2c", "#80b040", "#c8e880"), ("#7c6c2c", "#b0a040", "#e8e080"), ("#2c5c6c", "#40909c", "#90d8e0")],
+    "serpent": [("#2c6a2c", "#44a040", "#90d870")] * 3,
     "crab": [("#a02c1c", "#e0502c", "#ff9c70"), ("#1c5c8c", "#2c88c4", "#78c8f0"), ("#6a5020", "#a8843c", "#e8c880")],
 }
 
@@ -44,6 +45,7 @@ SPECIES = {
     "imp": ("flyer", 0.8, "horns"),
     "knight": ("biped", 1.05, "plume"),
     "plant": ("plant", 1.0, "thorns"),
+    "serpent": ("plant", 1.1, "thorns"),
     "ghost": ("ghost", 0.9, "lantern"),
     "crab": ("crab", 0.9, "shell"),
 }
@@ -75,9 +77,9 @@ TABLE_LOOKS = {
     "forest_wolf": ("wolf", 0, None, False), "forest_spider": ("crab", "night", None, False),
     "forest_treant": ("golem", "wood", "moss", False), "forest_bear": ("bear", 0, None, True),
     "marsh_toad": ("toad", 0, "spots", False), "marsh_leech": ("ghost", "leech", None, False),
-    "marsh_hydra": ("plant", 0, "thorns", True),
+    "marsh_hydra": ("serpent", "toad", "thorns", True),
     "canyon_scorpion": ("crab", 2, "shell", False), "canyon_vulture": ("bat", 1, None, False),
-    "canyon_bandit": ("goblin", 1, "helmet", False), "canyon_sand_worm": ("plant", "sand", "thorns", True),
+    "canyon_bandit": ("goblin", 1, "helmet", False), "canyon_sand_worm": ("serpent", "sand", "thorns", True),
     "glacier_yeti": ("golem", "white", None, False), "glacier_ice_imp": ("imp", "ice", "horns", False),
     "glacier_penguin": ("penguin", 0, None, False), "glacier_frost_giant": ("golem", "ice", "moss", True),
     "volcano_salamander": ("wolf", "fire", None, False), "volcano_magma_golem": ("golem", "lava", None, False),
@@ -92,7 +94,7 @@ TABLE_LOOKS = {
     "citadel_golem": ("golem", 0, "moss", False), "citadel_dark_king": ("knight", 1, "plume", True),
     "crystal_bat": ("bat", "crystal", "horns", False), "rock_crab": ("crab", 1, None, False),
     "crystal_golem": ("golem", "crystal", "moss", True), "drowned_monk": ("ghost", "sea", "lantern", False),
-    "coral_serpent": ("plant", "coral", "thorns", False), "tide_priest": ("knight", 2, "plume", True),
+    "coral_serpent": ("serpent", "coral", "thorns", False), "tide_priest": ("knight", 2, "plume", True),
 }
 
 
