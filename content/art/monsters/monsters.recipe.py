@@ -129,6 +129,25 @@ def head(look, species, ramp, accessory, crowned):
             s.add(f'<circle cx="-24" cy="9" r="3" fill="none" stroke="{GOLD[1]}" stroke-width="2"/>')
         if crowned:
             _crown(s, -2, -26 if species != "rabbit" else -30, 24)
+    elif species == "lizard":
+        s.piece("M-42,0Q-40,-10 -20,-14Q0,-20 16,-10Q22,0 14,8Q-10,12 -42,0Z", ramp, shift=(2, -3),
+                detail=f'<path d="M-40,0Q-20,4 0,6" stroke="{ramp[2]}" stroke-width="3" fill="none"/>')
+        for x in (0, 8, 16):
+            s.flat(polygon([(x - 4, -14), (x, -22), (x + 4, -13)]), "#ffd460", width=1.8)
+        s.add(f'<circle cx="-38" cy="-4" r="1.4" fill="{INK}"/>')
+        _angry_eye(s, -16, -10, 3.6, iris="#ffe040")
+        s.line("M-42,1Q-28,4 -18,2", width=2)
+        if crowned:
+            _crown(s, 4, -18, 22)
+    elif species == "griffin":
+        s.piece("M2,-16Q10,-40 26,-36Q18,-28 20,-18Z", ("#c8c0b0", "#f4f0e4", "#ffffff"), width=2.4)
+        s.piece("M-20,2C-22,-26 14,-30 18,-6Q20,10 4,12Q-14,14 -20,2Z", ("#c8c0b0", "#f4f0e4", "#ffffff"),
+                shift=(2, -3))
+        s.piece("M-20,-8Q-36,-8 -40,0Q-34,2 -30,8Q-24,4 -18,4Z", GOLD, width=2.4)
+        s.line("M-36,0H-24", width=1.6)
+        _angry_eye(s, -8, -10, 3.8, iris="#ffd040")
+        if crowned:
+            _crown(s, 0, -24, 22)
     elif species == "wolf":
         for x in (4, 14):
             s.piece(f"M{x - 6},-20L{x},-40L{x + 6},-18Z", ramp, width=2.4)
@@ -226,6 +245,10 @@ def quad_parts(look, species, ramp, accessory, crowned):
     else:
         s.piece("M-28,0Q-30,-22 -8,-22H20Q36,-20 34,-2Q32,12 16,12H-16Q-28,12 -28,0Z", ramp, shift=(3, -4),
                 detail=f'<path d="M-22,8Q0,14 22,8" stroke="{WHITE[1]}" stroke-width="5" fill="none"/>')
+        if species == "griffin":
+            s.piece("M-16,-18Q10,-40 40,-34Q30,-26 34,-20Q22,-18 26,-12Q8,-10 -10,-8Z", WHITE, width=2.6,
+                    detail='<path d="M0,-20Q16,-30 32,-30M2,-14Q16,-20 28,-20" stroke="#c8c0b0" stroke-width="2" '
+                           'fill="none"/>')
     out[f"{look}_body"] = s.svg()
     for part, length, width in (("leg_up", 10, 10), ("leg_low", 10, 8)):
         s = Sprite(f"{look}_{part}", (-12, -8, 12, length + 10))

@@ -25,6 +25,8 @@ PALETTES = {
     "penguin": [("#1c2030", "#2c3448", "#5c6c8c"), ("#1c2c4c", "#2c4c7c", "#6c94c8"), ("#241c30", "#3c2c50", "#6c5488")],
     "toad": [("#4c7c2c", "#80b040", "#c8e880"), ("#7c6c2c", "#b0a040", "#e8e080"), ("#2c5c6c", "#40909c", "#90d8e0")],
     "serpent": [("#2c6a2c", "#44a040", "#90d870")] * 3,
+    "lizard": [("#b8400c", "#f07424", "#ffc070")] * 3,
+    "griffin": [("#8c642c", "#c8964c", "#f0cc88")] * 3,
     "crab": [("#a02c1c", "#e0502c", "#ff9c70"), ("#1c5c8c", "#2c88c4", "#78c8f0"), ("#6a5020", "#a8843c", "#e8c880")],
 }
 
@@ -32,6 +34,8 @@ SPECIES = {
     # name: (rig shape, size factor, accessory of the second palette)
     "boar": ("quad", 1.0, "tusks"),
     "rabbit": ("quad", 0.75, None),
+    "lizard": ("quad", 0.95, None),
+    "griffin": ("quad", 1.05, None),
     "penguin": ("blob", 0.9, None),
     "toad": ("blob", 1.0, "spots"),
     "bull": ("quad", 1.15, "tusks"),
@@ -82,11 +86,11 @@ TABLE_LOOKS = {
     "canyon_bandit": ("goblin", 1, "helmet", False), "canyon_sand_worm": ("serpent", "sand", "thorns", True),
     "glacier_yeti": ("golem", "white", None, False), "glacier_ice_imp": ("imp", "ice", "horns", False),
     "glacier_penguin": ("penguin", 0, None, False), "glacier_frost_giant": ("golem", "ice", "moss", True),
-    "volcano_salamander": ("wolf", "fire", None, False), "volcano_magma_golem": ("golem", "lava", None, False),
+    "volcano_salamander": ("lizard", 0, None, False), "volcano_magma_golem": ("golem", "lava", None, False),
     "volcano_fire_imp": ("imp", 0, "horns", False), "volcano_phoenix": ("bat", "fire", "horns", True),
     "ruins_skeleton": ("skeleton", 0, None, False), "ruins_ghost": ("ghost", 0, "lantern", False),
     "ruins_gargoyle": ("imp", "night", "horns", False), "ruins_lich": ("skeleton", 2, "helmet", True),
-    "sky_harpy": ("bat", 0, None, False), "sky_griffin": ("wolf", 1, "collar", False),
+    "sky_harpy": ("bat", 0, None, False), "sky_griffin": ("griffin", 0, None, False),
     "sky_cloud_sprite": ("ghost", 1, None, False), "sky_thunderbird": ("bat", "storm", "horns", True),
     "abyss_shade": ("ghost", "void", None, False), "abyss_horror": ("plant", 2, "thorns", False),
     "abyss_void_eye": ("bat", "void", None, False), "abyss_kraken": ("crab", "void", "shell", True),
