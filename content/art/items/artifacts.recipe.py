@@ -319,17 +319,25 @@ RARE = {
 
 
 def dressed(c, body, grade, step):
-    """The object raised by its step: a glow and a plinth from the second step, gold corners and a gem after."""
+    """The object raised by its step: a glow and a plinth at the second, a gilded ring behind it and sparkles at
+    the third, laurel sprigs and a gem on the plinth at the fourth."""
+    tone = colour(grade)
     out = aura(c, 0, 0, 34, 34, max(grade, 5) if step >= 2 else grade)
+    if step >= 3:
+        out += circle(0, -2, 27, "none", stroke=INK, width=5, opacity=0.6)
+        out += circle(0, -2, 27, "none", stroke=mix(BRASS_LIGHT, tone, 0.25), width=2.6)
     if step >= 2:
-        out += inked("M-20,20H20L16,26H-16Z", mix(BRASS, colour(grade), 0.3), width=2.2)
+        out += inked("M-20,20H20L16,26H-16Z", mix(BRASS, tone, 0.3), width=2.2)
     out += group(body, transform="translate(0 -2) scale(1.4)")
     if step >= 3:
-        out += sparkle(-22, -20, 4) + sparkle(22, -14, 3)
+        out += sparkle(-24, -22, 4.5) + sparkle(24, -16, 3.5)
     if step >= 4:
-        out += grade_gem(0, 23, 3.6, grade)
         for side in (1, -1):
-            out += group(inked("M0,0L6,-2L4,4Z", BRASS, width=1.4), transform=f"translate({side * 20} 22) scale({side} 1)")
+            sprig = "".join(group(inked("M0,0Q3,-4 0,-8Q-3,-4 0,0Z", "#8ede56", width=1.4),
+                                  transform=f"translate({fmt(6 + i * 5)} {fmt(-i * 3)}) rotate({40 + i * 10})")
+                            for i in range(3))
+            out += group(sprig, transform=f"translate({side * 14} 22) scale({side} 1)")
+        out += grade_gem(0, 23, 3.6, grade)
     return out
 
 
