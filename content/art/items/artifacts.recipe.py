@@ -2,13 +2,13 @@
 and `artifact_<key>` for the rare ones, each with its `_line` outline. Every artifact is its own object; a step
 up adds a glow, gems and gold trim rather than changing what it is, so the player recognises it as it grows."""
 import props
-from colour import dark, light, mix
+from colour import mix
 from emblems import emblem
 from grades import colour
 from ornaments import aura, grade_gem
 from outline import pair
-from style import (BRASS, BRASS_DARK, BRASS_LIGHT, INK, STEEL, WHITE, WOOD, circle, ellipse, gem, group, inked,
-                   mirrored, path, rect, shine, sparkle, star_points)
+from style import (BRASS, BRASS_DARK, BRASS_LIGHT, INK, STEEL, WHITE, WOOD, circle, ellipse, gem, group, inked, path,
+    shine, sparkle, star_points)
 from svg import fmt
 
 SIZE = 80

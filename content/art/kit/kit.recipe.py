@@ -2,8 +2,8 @@
 smallest size that holds their corners; their borders are the corner sizes."""
 from colour import dark, light, mix
 from emblems import emblem
-from style import (ACT, ALERT, BRASS, BRASS_DARK, BRASS_LIGHT, BUY, FIRE, INK, PANEL, PANEL_DEEP, STEEL, TEXT,
-                   UNAVAILABLE, WELL, WHITE, WOOD, circle, gem, icon, inked, path, rect, shine)
+from style import (ACT, ALERT, BRASS, BRASS_DARK, BRASS_LIGHT, FIRE, INK, PANEL, PANEL_DEEP, STEEL, TEXT,
+    UNAVAILABLE, WELL, WHITE, WOOD, circle, icon, inked, path, rect, shine)
 from svg import Canvas, fmt, group
 
 # name: (base, rim, gloss) for the glossy buttons.
