@@ -26,12 +26,6 @@ def turtle_shell():
             + inked("M-22,6H22V10H-22Z", "#c8a060", width=2.2))
 
 
-def lens():
-    return (circle(-2, -4, 13, "#c8f0ff", width=3) + circle(-2, -4, 13, "none", stroke=BRASS, width=3)
-            + inked("M7,6L18,17", BRASS_DARK, width=7) + path("M-8,-10Q-4,-14 2,-13", stroke=WHITE, width=2.4)
-            + emblem("ruby", transform="translate(-2 -4) scale(0.0)"))
-
-
 def owl_lens():
     eyes = circle(-9, -4, 8, "#ffe478", width=2.4) + circle(9, -4, 8, "#ffe478", width=2.4)
     eyes += circle(-9, -4, 3.5, INK, stroke=None) + circle(9, -4, 3.5, INK, stroke=None)
@@ -291,11 +285,10 @@ def phoenix_plume():
 
 
 def titan_bone():
-    end = "M0,0a5,5 0 1 1 0,-9a5,5 0 1 1 0,9Z"
     return group(inked("M-16,-3H16V3H-16Z", "#f0e6d0", width=2.6)
                  + inked("M-16,-2a5,5 0 1 1 -4,-8a5,5 0 1 1 4,8ZM-16,2a5,5 0 1 0 -4,8a5,5 0 1 0 4,-8Z"
                          "M16,-2a5,5 0 1 0 4,-8a5,5 0 1 0 -4,8ZM16,2a5,5 0 1 1 4,8a5,5 0 1 1 -4,-8Z",
-                         "#f0e6d0", width=2.4), transform="rotate(-35)") + ("" if end else "")
+                         "#f0e6d0", width=2.4), transform="rotate(-35)")
 
 
 NORMAL = {

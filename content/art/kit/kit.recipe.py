@@ -188,7 +188,6 @@ def input_field():
     c.add(rect(1.5, 1.5, 61, 53, "#e8d2b0", rx=12, width=3))
     c.add(rect(5.5, 5.5, 53, 45, "#241618", rx=8.5, stroke="#5a3c30", width=1.5))
     c.add(path("M10,9.5H54", stroke=INK, width=3, opacity=0.9))
-    c = c
     return c.svg()
 
 
