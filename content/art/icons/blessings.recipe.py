@@ -2,7 +2,7 @@
 then wings, then rays and a crown as the blessing deepens."""
 from emblems import emblem
 from ornaments import halo, wings
-from style import WHITE, glow, group, path, sparkle
+from style import glow, group, path, sparkle
 from svg import Canvas, fmt
 
 LEVELS = 6

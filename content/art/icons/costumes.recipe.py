@@ -1,9 +1,8 @@
 """Costume icons, `icon_costume_<key>`: the hero's face in each outfit's headwear and collar, so every costume is
 told apart by its silhouette first and its colours second."""
-from colour import dark, light
 from emblems import emblem
-from style import BRASS, INK, SKIN, STEEL, WHITE, circle, ellipse, gem, group, inked, path, shine, sparkle, star_points
-from svg import Canvas, fmt
+from style import INK, SKIN, STEEL, WHITE, circle, ellipse, group, inked, path, sparkle, star_points
+from svg import Canvas
 
 HAIR = "#ffd060"
 

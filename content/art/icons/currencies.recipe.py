@@ -2,7 +2,7 @@
 currency table use, plus the heaps the shop sells them in, `shop_<currency>_<tier>`, which grow from one piece
 to a pile with each of the six price tiers."""
 from emblems import emblem
-from style import INK, group, icon, sparkle
+from style import INK, icon, sparkle
 from svg import Canvas, fmt
 
 CURRENCIES = {

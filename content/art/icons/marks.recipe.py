@@ -4,9 +4,9 @@ each, lowest first)."""
 import importlib.util
 import pathlib
 
-from colour import dark, light
-from style import INK, WHITE, circle, group, inked, path, rect, shine, star_points
-from svg import Canvas, fmt
+from colour import dark
+from style import WHITE, circle, group, inked, rect, shine, star_points
+from svg import Canvas
 
 STAR_SPOTS = {1: [(0, 0)], 2: [(-6, 0), (6, 0)], 3: [(0, -6), (-6.5, 5), (6.5, 5)],
               4: [(-6, -5.5), (6, -5.5), (-6, 5.5), (6, 5.5)]}
@@ -16,9 +16,9 @@ RANK_METALS = [("#b0703a", "#e8a870"), ("#a0a8b8", "#eef2f8"), ("#e0a020", "#ffe
 
 def _grade_frames():
     here = pathlib.Path(__file__).with_name("grades.recipe.py")
-    spec = importlib.util.spec_from_file_location("grade_frames", here)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location("grade_frames", here)
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     return module.sprites()
 
 

@@ -2,8 +2,8 @@
 dungeon's creatures drop (`drop_<kind>`), and the icons of the bomb skills."""
 import props
 from emblems import emblem
-from style import INK, WHITE, circle, glow, group, icon, inked, path, sparkle
-from svg import Canvas, fmt
+from style import circle, glow, group, icon, inked, sparkle
+from svg import Canvas
 
 
 def pouch(colour, content):

@@ -4,7 +4,7 @@ corner gems."""
 from colour import dark, light
 from grades import colour
 from ornaments import grade_gem
-from style import INK, WHITE, glow, group, inked, path, shine, star_points
+from style import glow, group, inked, path, shine, star_points
 from svg import Canvas, fmt
 
 SHAPES = {"flame": "triangle", "storm": "triangle", "blade": "triangle", "star": "triangle",

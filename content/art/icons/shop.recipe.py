@@ -1,14 +1,12 @@
 """Shop goods that are not plain currency, under the names the shop tables use: boosts (`icon_boost_<key>`),
 goods (`icon_goods_<type>`), video offers (`shop_ad_<reward>`), package offers (`shop_pack_<page>`,
 `shop_limited_<n>`, `shop_starter_<n>`) and the two 'more' banners of the growth and daily pages."""
-import importlib.util
-import pathlib
 
 import props
 from colour import dark, light
 from emblems import emblem
 from style import ALERT, BRASS, BRASS_DARK, BRASS_LIGHT, INK, WHITE, circle, group, icon, inked, path, rect, sparkle
-from svg import Canvas, fmt
+from svg import Canvas
 
 CURRENCY_EMBLEMS = {"gold": "gold", "ruby": "ruby", "crystal": "crystal", "jelly": "jelly", "medal": "medal",
                     "divine": "divine_water"}

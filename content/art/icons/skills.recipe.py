@@ -3,8 +3,8 @@ spirit's blue) carrying what the skill improves, so the three skill pages read a
 within a page differ by their object."""
 import props
 from emblems import emblem
-from style import FIRE, INK, MAGIC, WHITE, circle, group, inked, path, sparkle, star_points
-from svg import Canvas, fmt
+from style import FIRE, MAGIC, WHITE, circle, group, inked, path, sparkle, star_points
+from svg import Canvas
 
 OWNERS = {"hero": "#d8503c", "smith": "#d89a2c", "spirit": "#4a7ae0"}
 

@@ -2,14 +2,13 @@
 outline. Goods are everyday things the town orders from the smith; materials are tailoring supplies whose colour
 and finish rise with the grade."""
 import props
-from colour import dark, light, mix
+from colour import dark, light
 from emblems import emblem
 from grades import GRADES, colour
 from ornaments import aura, crescent, grade_gem, halo, twinkles
 from outline import pair
-from style import (BRASS, BRASS_DARK, BRASS_LIGHT, INK, STEEL, WHITE, WOOD, circle, ellipse, gem, group, inked,
-                   path, rect, shine, sparkle, star_points)
-from svg import fmt
+from style import (BRASS, BRASS_DARK, BRASS_LIGHT, INK, STEEL, WHITE, WOOD, circle, ellipse, gem, group, inked, path,
+    shine, star_points)
 
 SIZE = 80
 IRON, IRON_LIT = "#69718a", "#b8c2d4"

@@ -2,8 +2,8 @@
 smallest size that holds their corners; their borders are the corner sizes."""
 from colour import dark, light, mix
 from emblems import emblem
-from style import (ACT, ALERT, BRASS, BRASS_DARK, BRASS_LIGHT, BUY, FIRE, INK, PANEL, PANEL_DEEP, STEEL, TEXT,
-                   UNAVAILABLE, WELL, WHITE, WOOD, circle, gem, icon, inked, path, rect, shine)
+from style import (ACT, ALERT, BRASS, BRASS_DARK, BRASS_LIGHT, FIRE, INK, PANEL, PANEL_DEEP, STEEL, TEXT,
+    UNAVAILABLE, WELL, WHITE, WOOD, circle, icon, inked, path, rect, shine)
 from svg import Canvas, fmt, group
 
 # name: (base, rim, gloss) for the glossy buttons.
@@ -188,7 +188,6 @@ def input_field():
     c.add(rect(1.5, 1.5, 61, 53, "#e8d2b0", rx=12, width=3))
     c.add(rect(5.5, 5.5, 53, 45, "#241618", rx=8.5, stroke="#5a3c30", width=1.5))
     c.add(path("M10,9.5H54", stroke=INK, width=3, opacity=0.9))
-    c = c
     return c.svg()
 
 

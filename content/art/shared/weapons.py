@@ -1,13 +1,12 @@
 """Weapon drawings: swords, halberds and hammers. Each line keeps its silhouette; the grade makes the blade or
 head larger and more elaborate and adds the grade ornaments, and the palette (grades.gear_palette) gives the
 material. Drawn upright with the grip at the origin, in units of the held piece."""
-import math
 
 from colour import dark, light, mix
 from grades import colour
 from ornaments import aura, crescent, grade_gem, halo, rose, thorn_vine, twinkles, wings, wrap
-from style import INK, WHITE, circle, gem, group, inked, mirrored, path, rect, shine
-from svg import Canvas, fmt
+from style import WHITE, circle, inked, mirrored, path, rect, shine
+from svg import fmt
 
 GRIP_TOP, GRIP_BOTTOM = -8, 14
 

@@ -1,8 +1,7 @@
 """The title screen's own pictures: the forged wordmark over an anvil and hammer, the plate behind the
 tap-to-start prompt, and the sparks and embers the title animates."""
-from colour import dark, light
 from style import (BRASS, BRASS_DARK, BRASS_LIGHT, FIRE, INK, STEEL, WHITE, WOOD, circle, glow, group, inked, path,
-                   rect, shine, sparkle)
+    rect, sparkle)
 from svg import Canvas, fmt
 
 # Centre lines of the letters in a 28 x 56 box; drawn as thick strokes so every letter has the same weight.
