@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <system_error>
 
 #include "platform/core/clock.h"
@@ -287,11 +289,12 @@ bool PreferencesStore::WriteFiles() {
 }
 
 bool PreferencesStore::MakeDurable() {
+    // The store's log now, on this thread, because the caller must know it is done; the standby copy can follow.
     durableAt_ = clock_.Monotonic() + options_.durableInterval;
     unsynced_ = false;
-    if (copy_->IsOpen()) copy_->MakeDurable();
-    if (main_->MakeDurable()) return true;
-    Log::Warning("could not sync the saved data to the disk: " + main_->Why());
+    syncer_->Request();
+    if (SqliteFile::SyncLog(options_.folder / kFileName)) return true;
+    Log::Warning(std::string("could not sync the saved data to the disk: ") + std::strerror(errno));
     return false;
 }
 

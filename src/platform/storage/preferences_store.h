@@ -9,6 +9,8 @@
 //
 // A second copy of the store, updated after every commit, stands by: when the store file turns out damaged on
 // opening, it is set aside under a dated name (never overwritten) and the copy takes its place.
+//
+// Used from the main thread only.
 
 #include <cstdint>
 #include <filesystem>

@@ -89,7 +89,7 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& file, StoredVal
     if (rc != SQLITE_OK) return Fail(rc, "open " + file.string());
     // One writer holds the file for the whole run (the folder lock makes sure of that), so the write-ahead log
     // needs no shared memory. Commits are not synced one by one: a commit survives the process being killed at
-    // once, and the store syncs to the disk itself at the moments that matter (MakeDurable, SyncLog).
+    // once, and the store syncs to the disk itself at the moments that matter (SyncLog).
     for (const char* pragma : {"PRAGMA locking_mode=EXCLUSIVE", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
         if (!Exec(pragma)) return Fail(sqlite3_errcode(db_), file.string());
 
@@ -159,10 +159,6 @@ bool SqliteFile::Apply(const StoreChanges& changes) {
         why_ = why;
     }
     return ok;
-}
-
-bool SqliteFile::MakeDurable() {
-    return db_ && Exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 bool SqliteFile::SyncLog(const std::filesystem::path& file) {

@@ -31,9 +31,6 @@ public:
     bool Apply(const StoreChanges& changes);
     /// Replaces the whole content in one transaction.
     bool Replace(const StoredValues& values);
-    /// Moves what is committed onto the disk itself, so that it also outlasts a power cut, and folds the log into
-    /// the file.
-    bool MakeDurable();
     /// Makes the commits so far outlast a power cut by syncing the file's write-ahead log. Touches no SQLite state,
     /// so it may run on another thread while commits go on.
     static bool SyncLog(const std::filesystem::path& file);
