@@ -15,9 +15,9 @@ def _rig(look):
     rig.bone("tail", "body", -2, -18)
     rig.bone("wing_b", "body", 14, 0)
     rig.bone("wing_f", "body", -14, 0)
-    # the gear the spirit wears floats beside it: the weapon in front, the shield behind
+    # the gear the spirit wears floats beside it, drawn as the hero's: weapon behind the body, shield before it
     rig.bone("weapon", "body", 36, -6, -28)
-    rig.bone("shield", "body", -26, -8)
+    rig.bone("shield", "body", -24, -14)
     rig.slot("wing_b", "wing_b", "spirit_wing", color="c8d4e0ff")
     rig.slot("tail", "tail", f"{look}_tail")
     rig.slot("body", "body", f"{look}_body")
