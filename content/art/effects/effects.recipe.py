@@ -253,20 +253,18 @@ def sprites():
     out.update(hit("fx_hit_critical", "#ff8a24", size=64))
     out.update(hit("fx_hit_magic", "#67f2ff"))
     out.update(explosion("enemy_dead", smoke=True))
-    out.update(burst("skill_cast", "#bc48ff", 12, frames=5, size=60))
+    out.update(burst("fx_skill_cast", "#bc48ff", 12, frames=5, size=60))
     for i, size in enumerate((70, 95, 125), start=1):
         out.update(explosion(f"player_boom_{i}", size=size))
-    out["skill_magic_missile"] = missile("skill_magic_missile", "#67f2ff", 1.0)
+    out["fx_skill_magic_missile"] = missile("fx_skill_magic_missile", "#67f2ff", 1.0)
     out["enemy_spit"] = missile("enemy_spit", "#7ce05c", 0.8)
     out["enemy_fireball"] = missile("enemy_fireball", "#ff7424", 1.0)
     out["boss_bolt"] = missile("boss_bolt", "#bc48ff", 1.3)
     for i, (colour, k) in enumerate((("#ffb052", 0.8), ("#ff7424", 1.0), ("#ff4040", 1.25)), start=1):
         out[f"player_missile_{i}"] = missile(f"player_missile_{i}", colour, k)
-        size = ("Small", "Middle", "Big")[i - 1]
-        out[f"Object_Bomb_{size}"] = bomb(f"Object_Bomb_{size}", 0.8 + 0.2 * i, colour)
-    out.update(laser("skill_atomic_ray"))
-    out["skill_meteor_rain"] = meteor("skill_meteor_rain")
-    out.update(burst("skill_meteor_rain_impact", "#ff8a24", 8, frames=5, size=70))
+    out.update(laser("fx_skill_atomic_ray"))
+    out["fx_skill_meteor_rain"] = meteor("fx_skill_meteor_rain")
+    out.update(burst("fx_skill_meteor_rain_impact", "#ff8a24", 8, frames=5, size=70))
     for chain, colour in AURAS.items():
         for tier in range(1, AURA_TIERS + 1):
             out.update(aura(chain, colour, tier))

@@ -3,6 +3,8 @@
 #include "foundation/popups/popup_info.h"
 #include "foundation/popups/popup_layout.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/text/localization_manager.h"
+#include "foundation/text/ui_text_key.h"
 #include "platform/core/templates.h"
 #include "platform/ui/button.h"
 #include "platform/ui/kit.h"
@@ -25,6 +27,11 @@ constexpr float kToastWidth = 520;
 constexpr float kToastY = -180;
 constexpr float kToastSeconds = 0.25f;
 
+std::string Text(int id) {
+    auto* texts = LocalizationManager::I();
+    return texts ? texts->LoadText(id) : std::string();
+}
+
 engine::Object* BuildMessage(engine::Object* parent) {
     engine::Object* root = kit::MakePopupFrame(parent, "Panel_Message", "", kMessageSize);
     auto* popup = root->AddComponent<PopupMessage>();
@@ -36,11 +43,12 @@ engine::Object* BuildMessage(engine::Object* parent) {
     desc->GetComponent<engine::Label>()->maxLines = 4;
     popup->labelDesc = desc->GetComponent<engine::Label>()->GetRef<engine::Label>();
 
-    engine::Object* ok = kit::MakeButton(body, "Ok", kit::ButtonKind::Primary, "", kMessageButton);
+    engine::Object* ok = kit::MakeButton(body, "Ok", kit::ButtonKind::Primary, Text(Text_UI_Confirm), kMessageButton);
     ok->localPosition = {kMessageButtonX, kMessageButtonY, 0};
     popup->buttonOk = ok->GetComponent<engine::Button>()->GetRef<engine::Button>();
     popup->labelOk = ok->Find("Label")->GetComponent<engine::Label>()->GetRef<engine::Label>();
-    engine::Object* cancel = kit::MakeButton(body, "Cancel", kit::ButtonKind::Secondary, "", kMessageButton);
+    engine::Object* cancel =
+        kit::MakeButton(body, "Cancel", kit::ButtonKind::Secondary, Text(Text_UI_Cancel), kMessageButton);
     cancel->localPosition = {-kMessageButtonX, kMessageButtonY, 0};
     popup->buttonCancle = cancel->GetComponent<engine::Button>()->GetRef<engine::Button>();
     for (engine::Button* b : {ok->GetComponent<engine::Button>(), cancel->GetComponent<engine::Button>()})

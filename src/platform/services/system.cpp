@@ -119,8 +119,8 @@ SystemLanguage LanguageFromEnvironment(const std::function<const char*(const cha
         const char* value = lookup(variable);
         if (!value || !*value) continue;
         // LANGUAGE lists preferences in order; the first is the player's choice.
-        std::string first = Split(value, ':').empty() ? std::string() : Split(value, ':')[0];
-        return ParseLanguage(first).value_or(SystemLanguage::English);
+        const std::string_view text(value);
+        return ParseLanguage(text.substr(0, text.find(':'))).value_or(SystemLanguage::English);
     }
     return SystemLanguage::English;
 }

@@ -53,6 +53,8 @@ void Button::ShowState() {
 
 void Button::OnPointerDown(glm::vec2) {
     if (!interactable_) return;
+    // Take the resting scale afresh unless a press tween is still under way (the game may have rescaled it).
+    if (auto* t = GetObject().GetComponent<TweenScale>(); !t || !t->Enabled()) restScale_ = GetObject().localScale;
     pressed_ = true;
     longFired_ = false;
     suppressClick_ = false;

@@ -186,6 +186,8 @@ Object* MakeScrollList(Object* parent, std::string_view name, glm::vec2 size, in
     p->depth = depth;
     p->clipping = true;
     p->clipSize = size;
+    constexpr float kSoftEdge = 12;
+    p->clipSoftness = {0, kSoftEdge};
     root->AddComponent<ScrollView>();
     return root;
 }

@@ -118,8 +118,8 @@ void Controls(Object* screen, const ShowcaseTexts& t) {
 void Frames(Object* screen) {
     constexpr float kSize = 58, kStep = 62, kY = -30;
     for (int g = 0; g < 10; ++g) {
-        std::string picture = "sword_" + std::to_string(g + 1);
-        Object* f = MakeIconFrame(screen, "Grade" + std::to_string(g + 1), ks::kGradeFrames[g], picture, kSize);
+        Object* f = MakeIconFrame(screen, "Grade" + std::to_string(g + 1), ks::kGradeFrames[g],
+                                  ks::kShowcasePictures[g], kSize);
         f->localPosition = {-kStep * 4.5f + kStep * g, kY, 0};
         if (g % 3 == 0) Set(f, "Count", "x" + std::to_string(g * 4 + 1));
         if (g == 9) f->FindChild("Lock")->SetActive(true);
@@ -138,13 +138,13 @@ void List(Object* screen, const ShowcaseTexts& t) {
     constexpr glm::vec2 kWindow(624, 330);
     Object* list = MakeScrollList(screen, "List", kWindow, 0);
     list->localPosition = {0, kY - 38 - kWindow.y * 0.5f, 0};
-    constexpr std::string_view kIcons[] = {"hammer_4", "icon_gold", "shield_round_6"};
+    constexpr int kFirstRowPicture = 10;
     for (int i = 0; i < 3; ++i) {
         const ShowcaseRow& r = t.rows[i];
         Object* row = MakeListRow(list, "Row" + std::to_string(i), 616);
         row->localPosition.y = kWindow.y * 0.5f - theme::kRowHeight * 0.5f - i * (theme::kRowHeight + theme::kRowGap);
         SetSprite(row, "IconFrame", ks::kGradeFrames[i * 2 + 3]);
-        SetSprite(row, "IconFrame/Icon", kIcons[i]);
+        SetSprite(row, "IconFrame/Icon", ks::kShowcasePictures[kFirstRowPicture + i]);
         Set(row, "Title", r.title);
         Set(row, "Level", r.level);
         Set(row, "Description", r.description);
