@@ -10,6 +10,9 @@
 #include "foundation/data/global.h"
 #include "foundation/startup/game_scene_manager.h"
 #include "foundation/text/localization_manager.h"
+#include "platform/animation/animator_library.h"
+#include "platform/animation/skeleton_library.h"
+#include "platform/audio/audio_library.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/core/world.h"
@@ -42,6 +45,9 @@ void App::ResetStatics() {
     engine::SpriteLibrary::Reset();
     engine::Text::Reset();
     engine::GraphicsSystem::Reset();
+    engine::AudioLibrary::Reset();
+    engine::SkeletonLibrary::Reset();
+    engine::AnimatorLibrary::Reset();
     DataXls::Reset();
     Global::Reset();
     DataManager::ResetStatics();
@@ -109,6 +115,9 @@ void App::LoadContent() {
     DataXls::SetDataFolder(content);
     engine::SpriteLibrary::LoadFolder(content + "/atlas");
     engine::Text::LoadFont(content + "/font/NotoSansCJK-Regular.ttc");
+    engine::AudioLibrary::SetFolder(content + "/sound");
+    engine::SkeletonLibrary::SetFolder(content + "/skeleton");
+    engine::AnimatorLibrary::SetFolder(content + "/animator");
 }
 
 void App::Run() {

@@ -9,11 +9,13 @@
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
 #include "playtest/frame_stats.h"
 #include "playtest/monkey.h"
+#include "playtest/ui_probe.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -98,11 +100,24 @@ public:
             case Verb::Stats:
                 PrintStats();
                 break;
+            case Verb::Tree: {
+                glm::ivec2 size = game_.GetHost().OutputSize();
+                std::printf("%s\n", TreeJson(VisibleWidgets(size.x, size.y)).c_str());
+                std::fflush(stdout);
+                break;
+            }
+            case Verb::Expect:
+                Expect(c);
+                break;
+            case Verb::Lint:
+                Lint(c);
+                break;
             case Verb::Monkey:
                 RunMonkey(c);
                 break;
             default:
-                Fail(c, "this command needs the game's screens, which this build does not have yet");
+                // start, skip, save and play drive the game's own screens and arrive with them.
+                Fail(c, "this command is not available in this build");
                 break;
         }
     }
@@ -113,11 +128,15 @@ public:
 
 private:
     void Press(const Command& c, double seconds) {
-        if (!c.target.isPoint) {
-            Fail(c, "named targets need the interface, which this build does not have yet");
-            return;
-        }
         glm::vec2 p{c.target.x, c.target.y};
+        if (!c.target.isPoint) {
+            auto point = Locate(c.target.path);
+            if (!point) {
+                Fail(c, why_);
+                return;
+            }
+            p = point->pixel;
+        }
         game_.GetHost().InjectPointer({engine::PointerEvent::Kind::Down, p});
         Wait(std::max(seconds, kFrame));
         game_.GetHost().InjectPointer({engine::PointerEvent::Kind::Up, p});
@@ -135,6 +154,49 @@ private:
         }
         game_.GetHost().InjectPointer({engine::PointerEvent::Kind::Up, to});
         Frame();
+    }
+
+    /// The screen point of a named target, scrolled into view first when it is off its list.
+    std::optional<TargetPoint> Locate(const std::string& path) {
+        glm::ivec2 size = game_.GetHost().OutputSize();
+        if (auto point = FindTarget(path, size.x, size.y, why_)) return point;
+        if (engine::Object* hidden = FindActiveObject(path); hidden && ScrollIntoView(hidden)) {
+            Frame();
+            return FindTarget(path, size.x, size.y, why_);
+        }
+        return std::nullopt;
+    }
+
+    static engine::Object* FindActiveObject(const std::string& path) {
+        for (engine::Scene* scene : engine::World::Current().LoadedScenes()) {
+            std::vector<engine::Object*> stack(scene->RootObjects().begin(), scene->RootObjects().end());
+            while (!stack.empty()) {
+                engine::Object* o = stack.back();
+                stack.pop_back();
+                if (!o->ActiveInHierarchy()) continue;
+                std::string p = o->Path();
+                if (p == path || (p.size() > path.size() && p.ends_with("/" + path))) return o;
+                stack.insert(stack.end(), o->Children().begin(), o->Children().end());
+            }
+        }
+        return nullptr;
+    }
+
+    void Expect(const Command& c) {
+        glm::ivec2 size = game_.GetHost().OutputSize();
+        for (const auto& w : VisibleWidgets(size.x, size.y))
+            if (w.text.find(c.text) != std::string::npos) return;
+        Fail(c, "no visible label holds \"" + c.text + "\"");
+    }
+
+    void Lint(const Command& c) {
+        glm::ivec2 size = game_.GetHost().OutputSize();
+        auto problems = LintProblems(size.x, size.y);
+        if (problems.empty()) return;
+        std::string all = "lint found " + std::to_string(problems.size()) + " problem(s):";
+        for (const auto& p : problems)
+            all += "\n  " + p;
+        Fail(c, all);
     }
 
     void RunMonkey(const Command& c) {
@@ -186,7 +248,7 @@ private:
     app::App& game_;
     engine::ManualClock& clock_;
     FrameStats stats_;
-    std::string failure_, exception_;
+    std::string failure_, exception_, why_;
     int hook_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/text/localization_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -24,7 +25,10 @@ bool KnownLanguage(std::string_view code) {
 const std::string& LocalizationManager::LoadText(int id) const {
     static const std::string empty;
     auto it = data.find(id);
-    return it == data.end() ? empty : it->second;
+    if (it != data.end()) return it->second;
+    if (isLoaded && std::find(missingIds_.begin(), missingIds_.end(), id) == missingIds_.end())
+        missingIds_.push_back(id);
+    return empty;
 }
 
 void LocalizationManager::SetCountry(std::string_view code) {

@@ -31,6 +31,8 @@ public:
     /// an error instead of waiting for ever.
     bool Load(const std::string& dataFolder);
     bool LoadFailed() const { return loadFailed_; }
+    /// Ids asked for after loading that have no text in this language (the scripted player's lint reports them).
+    const std::vector<int>& MissingIds() const { return missingIds_; }
 
 protected:
     void Awake() override;
@@ -43,6 +45,7 @@ private:
     };
     std::vector<Row> rows_;
     std::map<int, std::string> data;
+    mutable std::vector<int> missingIds_;
     bool loadFailed_ = false;
     bool started_ = false;
 };

@@ -1,0 +1,151 @@
+#include "playtest/ui_probe.h"
+
+#include <algorithm>
+#include <regex>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "foundation/text/localization_manager.h"
+#include "platform/animation/animator_library.h"
+#include "platform/animation/skeleton_library.h"
+#include "platform/audio/audio_library.h"
+#include "platform/core/templates.h"
+#include "platform/core/world.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite_library.h"
+#include "platform/graphics/text.h"
+#include "platform/ui/label.h"
+#include "platform/ui/markup.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/widget.h"
+
+namespace playtest {
+namespace {
+
+bool EndsWithPath(const std::string& path, const std::string& target) {
+    if (path == target) return true;
+    return path.size() > target.size() && path.compare(path.size() - target.size(), target.size(), target) == 0 &&
+           path[path.size() - target.size() - 1] == '/';
+}
+
+bool IsUnder(const engine::Object* o, const engine::Object* ancestor) {
+    for (; o; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+glm::vec4 ScreenRect(const engine::Widget& w, const engine::Camera& cam) {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    for (glm::vec2 corner : w.WorldCorners()) {
+        glm::vec2 p = cam.WorldToScreen(corner);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool OnScreen(const glm::vec4& r, int w, int h) {
+    return r.z > 0 && r.w > 0 && r.x < w && r.y < h && r.x + r.z > 0 && r.y + r.w > 0;
+}
+
+}  // namespace
+
+std::vector<WidgetInfo> VisibleWidgets(int screenWidth, int screenHeight) {
+    std::vector<WidgetInfo> out;
+    for (engine::UIRoot* root : engine::World::Current().FindObjectsOfType<engine::UIRoot>()) {
+        const engine::Camera* cam = root->camera.TryGet();
+        if (!cam || !root->IsActiveAndEnabled()) continue;
+        for (engine::Widget* w : root->GetObject().GetComponentsInChildren<engine::Widget>()) {
+            if (!w->IsActiveAndEnabled() || !w->WasDrawn() || w->FinalAlpha() <= 0) continue;
+            WidgetInfo info;
+            info.rect = ScreenRect(*w, *cam);
+            if (!OnScreen(info.rect, screenWidth, screenHeight)) continue;
+            info.path = w->GetObject().Path();
+            info.touchable = w->touchable;
+            info.object = w->object();
+            if (auto* label = dynamic_cast<engine::Label*>(w)) {
+                info.text = engine::StripMarkup(label->GetText());
+                info.overflowed = label->Fitted().layout.overflowed;
+            }
+            out.push_back(std::move(info));
+        }
+    }
+    return out;
+}
+
+std::string TreeJson(const std::vector<WidgetInfo>& widgets) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& w : widgets)
+        list.push_back(
+            {{"path", w.path},
+             {"rect", {std::lround(w.rect.x), std::lround(w.rect.y), std::lround(w.rect.z), std::lround(w.rect.w)}},
+             {"text", w.text},
+             {"touchable", w.touchable}});
+    return list.dump();
+}
+
+bool ScrollIntoView(engine::Object* object) {
+    bool moved = false;
+    for (engine::Object* o = object->Parent(); o; o = o->Parent()) {
+        if (auto* scroll = o->GetComponent<engine::ScrollView>()) {
+            scroll->ScrollToChild(*object, true);
+            moved = true;
+        }
+    }
+    return moved;
+}
+
+std::optional<TargetPoint> FindTarget(const std::string& path, int screenWidth, int screenHeight, std::string& why) {
+    auto widgets = VisibleWidgets(screenWidth, screenHeight);
+    const WidgetInfo* best = nullptr;
+    for (const auto& w : widgets) {
+        if (!EndsWithPath(w.path, path)) continue;
+        if (!best || (w.touchable && !best->touchable)) best = &w;
+    }
+    if (!best) {
+        why = "no visible object ends with the path " + path;
+        return std::nullopt;
+    }
+    glm::vec2 pixel{best->rect.x + best->rect.z * 0.5f, best->rect.y + best->rect.w * 0.5f};
+    engine::UIRoot* root = best->object->GetComponentInParent<engine::UIRoot>();
+    if (root) {
+        engine::Object* hit = root->HitTest(root->PixelToWorld(pixel));
+        if (!hit || !(IsUnder(hit, best->object) || IsUnder(best->object, hit))) {
+            why = fmt::format("a touch on {} would reach {}", path, hit ? hit->Path() : std::string("nothing"));
+            return std::nullopt;
+        }
+    }
+    return TargetPoint{pixel, best->object};
+}
+
+std::vector<std::string> LintProblems(int screenWidth, int screenHeight) {
+    std::vector<std::string> problems;
+    static const std::regex placeholder(R"(\{[0-9]+(:[^}]*)?\})");
+    for (const auto& w : VisibleWidgets(screenWidth, screenHeight)) {
+        if (w.text.empty()) continue;
+        if (w.overflowed) problems.push_back("text leaves its box: " + w.path + " \"" + w.text + "\"");
+        if (w.rect.x < 0 || w.rect.y < 0 || w.rect.x + w.rect.z > screenWidth || w.rect.y + w.rect.w > screenHeight)
+            problems.push_back("text leaves the screen: " + w.path);
+        if (std::regex_search(w.text, placeholder))
+            problems.push_back("unfilled placeholder: " + w.path + " \"" + w.text + "\"");
+    }
+    for (char32_t c : engine::Text::MissingGlyphs())
+        problems.push_back(fmt::format("missing glyph U+{:04X}", uint32_t(c)));
+    auto list = [&problems](const char* what, const std::vector<std::string>& names) {
+        for (const auto& n : names)
+            problems.push_back(std::string(what) + " not found: " + n);
+    };
+    list("sprite", engine::SpriteLibrary::Missing());
+    list("sound", engine::AudioLibrary::Missing());
+    list("rig", engine::SkeletonLibrary::Missing());
+    list("animator", engine::AnimatorLibrary::Missing());
+    list("template", engine::Templates::Missing());
+    if (auto* texts = LocalizationManager::I())
+        for (int id : texts->MissingIds())
+            problems.push_back("text id not found: " + std::to_string(id));
+    return problems;
+}
+
+}  // namespace playtest
