@@ -4,9 +4,12 @@
 #include <stdexcept>
 
 #include "app/scenes.h"
+#include "app/templates.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/startup/game_scene_manager.h"
+#include "foundation/text/localization_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/core/world.h"
@@ -42,6 +45,7 @@ void App::ResetStatics() {
     DataXls::Reset();
     Global::Reset();
     DataManager::ResetStatics();
+    GameSceneManager::ResetStatics();
 }
 
 bool App::Open(std::string& error) {
@@ -93,6 +97,7 @@ bool App::Open(std::string& error) {
         return false;
     }
     LoadContent();
+    RegisterTemplates();
     RegisterScenes();
     world_->LoadScene(kFirstScene);
     return true;
@@ -100,6 +105,7 @@ bool App::Open(std::string& error) {
 
 void App::LoadContent() {
     const std::string content = system_->ContentFolder().string();
+    LocalizationManager::systemCountryCode = std::string(engine::CountryCode(system_->Language()));
     DataXls::SetDataFolder(content);
     engine::SpriteLibrary::LoadFolder(content + "/atlas");
     engine::Text::LoadFont(content + "/font/NotoSansCJK-Regular.ttc");

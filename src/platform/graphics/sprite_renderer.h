@@ -23,7 +23,7 @@ public:
     int sortingOrder = 0;
     int renderQueue = 3000;
     bool grey = false;
-    Color flash = Color::Clear();  ///< added on top of the sprite; `flash.a` is its strength
+    Color flash = Color::Clear();  ///< the sprite's silhouette in this colour over it; `flash.a` 1 paints it solid
     bool additive = false;
     /// Texture scroll speed in repeats per second of game time; a scrolling sprite wraps within its rectangle.
     glm::vec2 uvScroll{0};

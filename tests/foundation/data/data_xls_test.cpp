@@ -1,6 +1,7 @@
 #include "foundation/data/data_xls.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,8 @@
 namespace {
 
 struct DataXlsTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "kelvand_data_xls_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kelvand_data_xls_test_" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::create_directories(dir / "table");
         std::ofstream(dir / "table" / "T.u8csv") << "1, 2 ,x\n-7,\"two\nlines\",+3\n\n\n";

@@ -1,6 +1,7 @@
 #include "foundation/data/global.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,7 +32,7 @@ TEST(Global, FloatsReadTheSameUnderEveryLocale) {
 }
 
 TEST(Global, ABadCellStopsTheLoaderAndKeepsTheLaterConstants) {
-    auto dir = std::filesystem::temp_directory_path() / "kelvand_global_test";
+    auto dir = std::filesystem::temp_directory_path() / ("kelvand_global_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "table");
     {
         std::ofstream f(dir / "table" / "Global_Variable.u8csv");

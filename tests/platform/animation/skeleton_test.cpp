@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <glm/mat3x3.hpp>
 
@@ -156,7 +157,8 @@ TEST(SkeletonData, MalformedRigsAreRejectedWithAReason) {
 }
 
 TEST(SkeletonLibrary, LoadsOnceAndListsWhatIsMissing) {
-    const auto folder = std::filesystem::temp_directory_path() / "skeleton_library_test";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("skeleton_library_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "smith.json") << kRig;
     std::ofstream(folder / "broken.json") << "{";

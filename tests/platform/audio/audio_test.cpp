@@ -39,6 +39,7 @@ void WriteTone(const fs::path& path, float seconds) {
 }
 
 struct AudioTest : ::testing::Test {
+    // One folder per process: ctest runs the tests of this suite side by side.
     fs::path folder = fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
     ManualClock clock{0};
     std::unique_ptr<World> world;
