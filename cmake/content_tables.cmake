@@ -5,7 +5,7 @@ set(KELVAND_TABLE_NAMES
     Reward_Item_Group Rune_Ability Shop Skill Skill_Effect Stage Tutorial User_Hammering_Random_Object)
 # The art and sound builds fail on any name in names.json that no asset has. While the assets are being drawn the
 # list can be kept aside as names.unchecked.json, so the rest of the game still builds.
-option(KELVAND_ASSET_NAME_CHECK "Fail the build on a name the tables use and no asset has" OFF)
+option(KELVAND_ASSET_NAME_CHECK "Fail the build on a name the tables use and no asset has" ON)
 if(KELVAND_ASSET_NAME_CHECK)
     set(KELVAND_NAMES_FILE names.json)
 else()

@@ -285,6 +285,14 @@ def flyer_parts(look, species, ramp, accessory, crowned):
             _horns(s, 0, -14, 8, 8)
         if crowned:
             _crown(s, 0, -16, 20)
+    elif species == "bird":
+        s.piece("M-2,-16Q2,-30 10,-34Q8,-26 14,-22Q6,-20 4,-14Z", (ramp[0], ramp[0], ramp[1]), width=2.2)
+        s.piece("M-18,2C-20,-18 0,-22 12,-14Q22,-4 16,10Q4,20 -8,16Q-18,12 -18,2Z", ramp, shift=(2, -3),
+                detail=f'<path d="M-10,6Q2,14 14,6" stroke="{ramp[2]}" stroke-width="5" fill="none"/>')
+        s.piece("M-16,-8L-30,-3L-16,0Z", GOLD, width=2.2)
+        _angry_eye(s, -7, -8, 3.6, iris="#ffd040")
+        if crowned:
+            _crown(s, 2, -20, 20)
     else:  # imp
         s.piece("M-12,12Q-16,-4 -10,-12H10Q16,-4 12,12Z", ramp, shift=(2, -3))
         s.piece(ellipse(0, -22, 14, 13), ramp, shift=(2, -3))
@@ -296,12 +304,27 @@ def flyer_parts(look, species, ramp, accessory, crowned):
             _crown(s, 0, -34, 18)
     out[f"{look}_body"] = s.svg()
     membrane = (ramp[0], ramp[0], ramp[1])
-    for part, d in (("wing_in", "M0,-4L22,-12L24,6Q12,2 0,6Z"), ("wing_out", "M0,-4L24,-18Q30,0 24,10Q18,4 12,8Q6,2 0,6Z")):
-        s = Sprite(f"{look}_{part}", (-4, -22, 34, 14))
-        s.piece(d, membrane, shift=(0, -2), width=2.4)
-        s.line("M0,0L22,-10" if part == "wing_in" else "M0,0L24,-16M0,0L12,6", colour=INK, width=1.6)
+    feathered = species == "bird"
+    wings = (("wing_in", "M0,-6Q12,-14 24,-10L22,0Q26,4 20,6Q10,4 0,6Z"),
+             ("wing_out", "M0,-6Q16,-22 32,-16Q28,-10 32,-6Q26,-2 30,2Q22,2 24,6Q14,4 0,6Z")) if feathered else \
+        (("wing_in", "M0,-4L22,-12L24,6Q12,2 0,6Z"), ("wing_out", "M0,-4L24,-18Q30,0 24,10Q18,4 12,8Q6,2 0,6Z"))
+    for part, d in wings:
+        s = Sprite(f"{look}_{part}", (-4, -24, 36, 14))
+        s.piece(d, ramp if feathered else membrane, shift=(0, -2), width=2.4)
+        if feathered:
+            s.line("M6,-2Q14,-6 22,-4" if part == "wing_in" else "M6,-2Q16,-10 28,-10M8,2Q18,-2 26,0",
+                   colour=ramp[0], width=1.6)
+        else:
+            s.line("M0,0L22,-10" if part == "wing_in" else "M0,0L24,-16M0,0L12,6", colour=INK, width=1.6)
         out[f"{look}_{part}"] = s.svg()
-    s = Sprite(f"{look}_tail", (-6, -6, 30, 20))
+    s = Sprite(f"{look}_tail", (-6, -12, 30, 20))
+    if feathered:
+        for a in (-14, 0, 14):
+            s.add(f'<g transform="rotate({a} 0 0)">')
+            s.piece("M0,-3Q14,-6 24,0Q14,6 0,3Z", ramp, width=2)
+            s.add("</g>")
+        out[f"{look}_tail"] = s.svg()
+        return out
     s.line("M0,0Q10,12 22,8", colour=INK, width=5)
     s.line("M0,0Q10,12 22,8", colour=ramp[1], width=2.5)
     if species == "imp":
