@@ -100,7 +100,30 @@ float BlockedFraction(const std::vector<Collider*>& own, const std::vector<Colli
     return lo;
 }
 
-void MoveBody(Rigidbody& body, glm::vec2 target) {
+bool IsMovingBody(const Rigidbody* b) {
+    return b && !b->isKinematic;
+}
+
+void MoveBody(Rigidbody& body, glm::vec2 target, bool mayPush);
+
+// Moving bodies in the way are pushed along: each takes this share of the move, and the pusher follows.
+constexpr float kPushShare = 0.5f;
+
+void PushBodiesInTheWay(Rigidbody& body, const std::vector<Collider*>& own, const std::vector<Collider*>& solids,
+                        glm::vec2 delta) {
+    std::vector<Ref<Rigidbody>> pushed;
+    for (Collider* s : solids) {
+        Rigidbody* other = s->AttachedRigidbody();
+        if (!IsMovingBody(other) || other == &body || !other->IsActiveAndEnabled()) continue;
+        if (MoveAllowed(own, {s}, delta)) continue;
+        auto ref = other->GetRef<Rigidbody>();
+        if (std::find(pushed.begin(), pushed.end(), ref) == pushed.end()) pushed.push_back(ref);
+    }
+    for (auto& ref : pushed)
+        MoveBody(*ref, ref->Position() + delta * kPushShare, false);
+}
+
+void MoveBody(Rigidbody& body, glm::vec2 target, bool mayPush) {
     Object& o = body.GetObject();
     const glm::vec3 start = o.WorldPosition();
     glm::vec2 delta = target - glm::vec2(start);
@@ -111,6 +134,7 @@ void MoveBody(Rigidbody& body, glm::vec2 target) {
             (c->AttachedRigidbody() == &body ? own : solids).push_back(c);
         }
         if (!own.empty() && !MoveAllowed(own, solids, delta)) {
+            if (mayPush) PushBodiesInTheWay(body, own, solids, delta);
             // Go up to the obstacle, then slide along it with what is left of each axis.
             const float f = BlockedFraction(own, solids, delta);
             glm::vec2 moved = delta * f;
@@ -121,10 +145,6 @@ void MoveBody(Rigidbody& body, glm::vec2 target) {
         }
     }
     o.SetWorldPosition({start.x + delta.x, start.y + delta.y, start.z});
-}
-
-bool IsMovingBody(const Rigidbody* b) {
-    return b && !b->isKinematic;
 }
 
 std::map<PairKey, Contact> FindContacts() {
@@ -294,7 +314,7 @@ void Physics::Step() {
         if (!b || !b->IsActiveAndEnabled() || !b->target_) continue;
         const glm::vec2 target = *b->target_;
         b->target_.reset();
-        MoveBody(*b, target);
+        MoveBody(*b, target, true);
     }
 
     // Contacts need a body on one side; without any there is nothing to look for.

@@ -1,7 +1,8 @@
 #pragma once
 // A body that the physics pass moves. The game asks for a position with MovePosition during a fixed step; the pass
 // after that step's FixedUpdate carries the body there. A kinematic body goes straight through everything; a body
-// that is not kinematic cannot go deeper into a solid collider (it slides along it or stops) and reports the contact.
+// that is not kinematic cannot go deeper into a solid collider (it slides along it or stops) and reports the contact;
+// another such body in its way is pushed along by half the move, and the pusher follows.
 // The body moves its object's world x and y; z is left alone.
 
 #include <glm/vec2.hpp>

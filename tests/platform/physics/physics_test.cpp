@@ -166,6 +166,30 @@ TEST_F(PhysicsWorld, KinematicBodiesPassThroughAndMovingBodiesAreBlockedAndSlide
     EXPECT_TRUE(log.empty());  // still touching: no second enter
 }
 
+TEST_F(PhysicsWorld, AMovingBodyPushesAnotherAlongButNotAWall) {
+    BoxCollider* hero = Add("hero", {0, 0}, 8);
+    auto* heroBody = hero->GetObject().AddComponent<Rigidbody>();
+    BoxCollider* slime = Add("slime", {1, 0}, 9);  // touching the hero's right side
+    auto* slimeBody = slime->GetObject().AddComponent<Rigidbody>();
+    BoxCollider* wall = Add("wall", {2.75f, 0});
+    wall->size = {0.5f, 4};
+    Step();
+    heroBody->MovePosition({0.4f, 0});
+    Step();
+    EXPECT_NEAR(slimeBody->Position().x, 1.2f, 1e-3);
+    EXPECT_NEAR(heroBody->Position().x, 0.2f, 1e-3);
+    heroBody->MovePosition({2, 0});  // the slime meets the wall at 2; the hero stops against the slime
+    Step();
+    EXPECT_NEAR(slimeBody->Position().x, 2, 1e-3);
+    EXPECT_NEAR(heroBody->Position().x, 1, 1e-3);
+    slimeBody->GetObject().localPosition.x = 3;
+    slimeBody->isKinematic = true;  // a kinematic body is not pushed: it stands like a wall
+    heroBody->MovePosition({2.5f, 0});
+    Step();
+    EXPECT_NEAR(slimeBody->Position().x, 3, 1e-3);
+    EXPECT_NEAR(heroBody->Position().x, 2, 1e-3);
+}
+
 TEST_F(PhysicsWorld, TriggersReportEntriesAndIgnoredLayersNeverMeet) {
     CircleCollider* potion = Add<CircleCollider>("potion", {2, 0});
     potion->isTrigger = true;
