@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/scenes.h"
+#include "app/templates.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
@@ -96,6 +97,7 @@ bool App::Open(std::string& error) {
         return false;
     }
     LoadContent();
+    RegisterTemplates();
     RegisterScenes();
     world_->LoadScene(kFirstScene);
     return true;

@@ -3,7 +3,7 @@ and torches with their flame frames)."""
 import math
 
 from figure_paint import GOLD, INK, LEATHER, STEEL, WOOD, Sprite, ellipse, fmt, polygon, rounded_rect, star
-from figure_scenery import bush, cloud, pine, ridge, ridge_line, ridge_path, round_tree
+from figure_scenery import bush, cloud, ridge, ridge_line, ridge_path, round_tree
 
 BRICK = ("#6a2c24", "#9c4434", "#c8644c")
 STONE = ("#4a4458", "#6c6480", "#948ca8")

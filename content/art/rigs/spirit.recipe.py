@@ -2,7 +2,7 @@
 
 Side view: idle, run, skill (the skill fires at 0.6 of the clip). Field dungeon: the same plus atk, hit and die,
 and *_back versions seen from behind (face hidden, back of the body shown)."""
-from figure_rig import EASE, EASE_IN, EASE_OUT, LINEAR, SNAP, Rig
+from figure_rig import EASE, EASE_IN, EASE_OUT, SNAP, Rig
 
 
 def _rig(look):
@@ -24,6 +24,9 @@ def _rig(look):
     rig.slots.append({"name": "wing_f", "bone": "wing_f", "attachment": "spirit_wing_f", "color": "ffffffff",
                       "blend": "normal"})
     rig.attach("wing_f", "spirit_wing_f", "spirit_wing", scale=(-1.0, 1.0))
+    if look == "spirit_seraph":
+        rig.bone("halo", "body", 6, 44)
+        rig.slot("halo", "halo", "spirit_halo")
     return rig
 
 
@@ -73,6 +76,9 @@ def _clips(rig, look):
 
 
 def rigs():
-    rig = _rig("spirit")
-    _clips(rig, "spirit")
-    return {"spirit": rig.to_json()}
+    out = {}
+    for look in ("spirit_wisp", "spirit_seraph"):
+        rig = _rig(look)
+        _clips(rig, look)
+        out[look] = rig.to_json()
+    return out

@@ -5,6 +5,7 @@
 #include "foundation/input/input_manager.h"
 #include "foundation/resources/pool_manager.h"
 #include "foundation/startup/game_scene_manager.h"
+#include "foundation/ui/game_interface.h"
 #include "platform/core/world.h"
 
 void BuildGameScene(engine::SceneLoad& load) {
@@ -13,6 +14,7 @@ void BuildGameScene(engine::SceneLoad& load) {
         engine::Object::Create("TimeManager")->AddComponent<TimeManager>();
         engine::Object::Create("InputManager")->AddComponent<InputManager>();
         engine::Object::Create("PoolManager")->AddComponent<PoolManager>();
+        BuildGameInterface();
     });
     load.AddStep([] { engine::Object::Create("DataManager")->AddComponent<DataManager>(); });
 }

@@ -36,6 +36,16 @@ glm::vec2 Camera::WorldToScreen(glm::vec2 world) const {
             0.5f * float(Screen::Height()) - (world.y - c.y) * ppu};
 }
 
+glm::vec2 Camera::WorldToViewport(glm::vec2 world) const {
+    const glm::vec2 c = Center(*this), half = HalfExtent();
+    return {0.5f + 0.5f * (world.x - c.x) / half.x, 0.5f + 0.5f * (world.y - c.y) / half.y};
+}
+
+glm::vec2 Camera::ViewportToWorld(glm::vec2 viewport) const {
+    const glm::vec2 c = Center(*this), half = HalfExtent();
+    return {c.x + (2.0f * viewport.x - 1.0f) * half.x, c.y + (2.0f * viewport.y - 1.0f) * half.y};
+}
+
 void Camera::OnEnable() {
     GraphicsSystem::AddCamera(this);
 }

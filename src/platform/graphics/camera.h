@@ -24,6 +24,10 @@ public:
     /// Screen pixels (origin top-left, y down, as the pointer reports them) to world x, y.
     glm::vec2 ScreenToWorld(glm::vec2 pixel) const;
     glm::vec2 WorldToScreen(glm::vec2 world) const;
+    /// Viewport coordinates run from (0, 0) at the screen's lower-left corner to (1, 1) at its upper-right: the same
+    /// point on every camera that covers the screen, whatever its world.
+    glm::vec2 WorldToViewport(glm::vec2 world) const;
+    glm::vec2 ViewportToWorld(glm::vec2 viewport) const;
     /// Half the visible width and height in world units.
     glm::vec2 HalfExtent() const;
     bool Sees(int layer) const { return (cullingMask >> layer) & 1u; }

@@ -19,7 +19,7 @@ class Texture;
 enum class BlendMode : uint8_t { Normal, Additive };
 
 /// Per-item shading. Grey and flash are applied by the renderer (grey: desaturated copy of the texture;
-/// flash: the colour added on top, `flash.a` its strength).
+/// flash: the item's silhouette drawn over it in the flash colour, `flash.a` its strength, 1 painting it solid).
 struct Material {
     const Texture* texture = nullptr;  ///< null draws plain colour
     BlendMode blend = BlendMode::Normal;

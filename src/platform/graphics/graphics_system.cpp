@@ -12,6 +12,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/drawable.h"
 #include "platform/graphics/surface_texture.h"
+#include "platform/graphics/text.h"
 #include "platform/host/input.h"
 
 namespace engine {
@@ -70,8 +71,8 @@ void Submit(SDL_Renderer* r, SDL_Texture* texture, State& s) {
 }
 
 SDL_Texture* TextureFor(SDL_Renderer* r, const Texture* t, SurfaceTexture::Variant v) {
-    // Every texture the engine makes keeps its pixels (see SurfaceTexture).
-    auto* st = const_cast<SurfaceTexture*>(static_cast<const SurfaceTexture*>(t));
+    // Every texture the engine makes keeps its pixels (see SurfaceTexture); uploading them changes no pixel.
+    auto* st = const_cast<SurfaceTexture*>(dynamic_cast<const SurfaceTexture*>(t));
     return st ? st->Get(r, v) : nullptr;
 }
 
@@ -113,7 +114,8 @@ void DrawBatch(State& s, const View& view, size_t first, size_t last) {
     Submit(r, texture, s);
 
     if (m.flash.a > 0) {
-        // The flash is the item's silhouette added on top in the flash colour.
+        // The flash is the item's silhouette drawn over it in the flash colour: at full strength it paints the
+        // item solid (a hit flash in black or white), less blends towards it.
         SDL_Texture* silhouette = TextureFor(r, m.texture, SurfaceTexture::Variant::Silhouette);
         SDL_Color flash = ToSdl(m.flash);
         for (auto& v : s.vertices) {
@@ -121,9 +123,9 @@ void DrawBatch(State& s, const View& view, size_t first, size_t last) {
             v.color.r = flash.r, v.color.g = flash.g, v.color.b = flash.b;
         }
         if (silhouette)
-            SDL_SetTextureBlendMode(silhouette, SDL_BLENDMODE_ADD);
+            SDL_SetTextureBlendMode(silhouette, blend);
         else
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_ADD);
+            SDL_SetRenderDrawBlendMode(r, blend);
         Submit(r, silhouette, s);
     }
 }
@@ -202,6 +204,7 @@ void GraphicsSystem::Render() {
     State& s = S();
     s.stats = {};
     if (!s.renderer) return;
+    Text::BeginFrame();
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);

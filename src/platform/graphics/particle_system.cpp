@@ -126,7 +126,8 @@ void ParticleSystem::Simulate(float seconds) {
         return;
     }
     glm::vec2 g = gravity;
-    if (worldSpace) g = glm::vec2(GetObject().WorldMatrix() * glm::vec3(gravity, 0.0f));
+    // Gravity keeps pointing down in the world however the emitter turns; only its units follow the emitter's scale.
+    if (worldSpace) g = gravity * glm::abs(GetObject().LossyScale());
     for (Particle& p : particles_) {
         p.age += seconds;
         p.velocity += g * seconds;

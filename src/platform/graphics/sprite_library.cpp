@@ -6,15 +6,17 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/graphics/graphics_system.h"
 #include "platform/graphics/surface_texture.h"
 
 namespace engine {
 namespace {
 
-// Passes of colour bleeding into the atlas padding (it is 2 px wide).
-constexpr int kBleedPasses = 2;
+// Rings of colour spread into the transparent padding: bilinear filtering reads one texel beyond an edge.
+constexpr int kBleedPasses = 1;
 
 struct Library {
     std::map<std::string, std::unique_ptr<SurfaceTexture>, std::less<>> textures;  // by atlas name
@@ -48,12 +50,15 @@ bool LoadAtlas(const std::filesystem::path& jsonPath) {
         return false;
     }
     try {
-        auto texture =
-            SurfaceTexture::Load((jsonPath.parent_path() / doc.at("image").get<std::string>()).string(), atlas);
-        if (!texture) return false;
-        texture->BleedEdges(kBleedPasses);
+        const auto& size = doc.at("size");
+        const int width = size.at(0).get<int>(), height = size.at(1).get<int>();
+        const auto image = jsonPath.parent_path() / doc.at("image").get<std::string>();
+        if (width <= 0 || height <= 0) throw std::runtime_error("the size is not positive");
+        if (!std::filesystem::exists(image)) throw std::runtime_error("its image " + image.string() + " is missing");
+        // The picture is read when first drawn: most screens use few of the atlases.
+        auto texture = SurfaceTexture::FromFile(image.string(), atlas, width, height, kBleedPasses);
         const float scale = doc.value("scale", 2.0f);
-        const float tw = float(texture->Width()), th = float(texture->Height());
+        const float tw = float(width), th = float(height);
         for (auto& [name, s] : doc.at("sprites").items()) {
             const auto& rect = s.at("rect");
             const float x = rect[0].get<float>(), y = rect[1].get<float>();
@@ -121,6 +126,12 @@ std::vector<std::string> SpriteLibrary::AtlasNames() {
     for (auto& [name, t] : L().textures)
         out.push_back(name);
     return out;
+}
+
+bool SpriteLibrary::Preload(std::string_view atlas) {
+    auto it = L().textures.find(atlas);
+    SDL_Renderer* r = GraphicsSystem::Renderer();
+    return it != L().textures.end() && r && it->second->Get(r, SurfaceTexture::Variant::Normal);
 }
 
 void SpriteLibrary::Reset() {

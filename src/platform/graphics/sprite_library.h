@@ -32,6 +32,9 @@ public:
     /// Names asked for and not found since start (the scripted player's lint reports them).
     static const std::vector<std::string>& Missing();
     static std::vector<std::string> AtlasNames();
+    /// Reads an atlas's picture and hands it to the renderer now rather than when first drawn (a loading screen can
+    /// spread them over its frames). False when there is no such atlas, no renderer, or the picture is unreadable.
+    static bool Preload(std::string_view atlas);
     static void Reset();
 };
 

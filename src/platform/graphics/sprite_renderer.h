@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "platform/animation/animated_visual.h"
 #include "platform/graphics/drawable.h"
 #include "platform/graphics/sprite_library.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
-class SpriteRenderer : public Drawable {
+class SpriteRenderer : public Drawable, public AnimatedVisual {
 public:
     const SpriteFrame* sprite = nullptr;  ///< nothing is drawn without one
     Color color = Color::White();
@@ -22,7 +23,7 @@ public:
     int sortingOrder = 0;
     int renderQueue = 3000;
     bool grey = false;
-    Color flash = Color::Clear();  ///< added on top of the sprite; `flash.a` is its strength
+    Color flash = Color::Clear();  ///< the sprite's silhouette in this colour over it; `flash.a` 1 paints it solid
     bool additive = false;
     /// Texture scroll speed in repeats per second of game time; a scrolling sprite wraps within its rectangle.
     glm::vec2 uvScroll{0};
@@ -34,6 +35,11 @@ public:
     void LocalRect(glm::vec2& min, glm::vec2& max) const;
 
     void Draw(DrawList& list, const Camera& camera) override;
+
+    // An animator's clips switch the picture and fade or tint it.
+    void SetAnimatedSprite(std::string_view name) override { SetSprite(name); }
+    Color AnimatedColor() const override { return color; }
+    void SetAnimatedColor(const Color& c) override { color = c; }
 
 protected:
     void Update() override;

@@ -25,6 +25,9 @@ constexpr int kMetricsSize = 128;
 constexpr float kLineHeightEm = 1.25f;
 constexpr int kFaces = 4;
 constexpr int kMinPixelSize = 4, kMaxPixelSize = 400;
+// Glyph atlases beyond this many are dropped when unused for a while (resizing the window makes new sizes).
+constexpr size_t kKeptAtlases = 32;
+constexpr uint64_t kAtlasIdleFrames = 120;
 // Interface units are half the screen height over 569: world units are 569 interface units.
 constexpr float kScreenHalfHeightWorld = 1.0f;
 
@@ -37,7 +40,12 @@ struct Fonts {
     FontFile files[2];  // regular, bold
     bool loaded = false;
     FontFace face = FontFace::Japanese;
-    std::map<uint64_t, std::unique_ptr<GlyphAtlas>> atlases;
+    struct CachedAtlas {
+        std::unique_ptr<GlyphAtlas> atlas;
+        uint64_t lastUsed = 0;  // frame of the last draw
+    };
+    std::map<uint64_t, CachedAtlas> atlases;
+    uint64_t frame = 0;
     std::unordered_map<uint64_t, float> advances;  // at kMetricsSize
     std::unordered_map<uint64_t, bool> provided;
     std::vector<char32_t> missing;
@@ -111,7 +119,10 @@ GlyphAtlas* AtlasFor(bool bold, int pixelSize, int outline) {
     const uint64_t key =
         (uint64_t(F().face) << 48) | (uint64_t(bold) << 40) | (uint64_t(pixelSize) << 16) | uint64_t(outline);
     auto it = F().atlases.find(key);
-    if (it != F().atlases.end()) return it->second.get();
+    if (it != F().atlases.end()) {
+        it->second.lastUsed = F().frame;
+        return it->second.atlas.get();
+    }
     TTF_Font* font = Open(FileFor(bold), pixelSize, int(F().face));
     if (!font) {
         Log::Errorf("cannot open the font at {} px: {}", pixelSize, TTF_GetError());
@@ -119,7 +130,9 @@ GlyphAtlas* AtlasFor(bool bold, int pixelSize, int outline) {
     }
     const int ascent = TTF_FontAscent(font);
     TTF_SetFontOutline(font, outline);
-    return F().atlases.emplace(key, std::make_unique<GlyphAtlas>(font, outline, ascent)).first->second.get();
+    auto& cached = F().atlases[key];
+    cached = {std::make_unique<GlyphAtlas>(font, outline, ascent), F().frame};
+    return cached.atlas.get();
 }
 
 struct Char {
@@ -303,6 +316,13 @@ void Text::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
             m.texture = a.page;
             list.AddQuad(m, order, v, clip);
         }
+}
+
+void Text::BeginFrame() {
+    Fonts& f = F();
+    ++f.frame;
+    if (f.atlases.size() <= kKeptAtlases) return;
+    std::erase_if(f.atlases, [&](const auto& entry) { return f.frame - entry.second.lastUsed > kAtlasIdleFrames; });
 }
 
 void Text::Reset() {

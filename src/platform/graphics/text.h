@@ -79,6 +79,9 @@ public:
     static void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, glm::vec2 origin,
                      glm::vec2 unitToWorld, glm::vec2 box, float alpha, DrawOrder order,
                      const std::optional<ClipRect>& clip);
+    /// Called by the renderer before each frame is drawn: glyph atlases of sizes no longer drawn are dropped here,
+    /// when nothing drawn refers to them.
+    static void BeginFrame();
     static void Reset();
 };
 

@@ -312,6 +312,12 @@ void Host::RunFrame(double seconds) {
     if (g_signal) quitRequested_ = true;
     const glm::ivec2 size = OutputSize();
     Screen::SetSize(size.x, size.y);
+    if (Screen::NeverSleeps() == SDL_IsScreenSaverEnabled()) {
+        if (Screen::NeverSleeps())
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
 
     const uint64_t logicBegin = SDL_GetPerformanceCounter();
     world.Frame(seconds);

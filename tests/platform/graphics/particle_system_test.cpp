@@ -110,6 +110,24 @@ TEST_F(Particles, LocalParticlesFollowTheEmitterAndWorldOnesStay) {
     EXPECT_EQ(At(-200, 0), (Rgb{0, 0, 0}));
 }
 
+TEST_F(Particles, GravityPullsDownTheWorldOrTheEmittersOwnDown) {
+    auto* local = System();
+    auto* world = System();
+    world->worldSpace = true;
+    for (auto* p : {local, world}) {
+        p->emissionRate = 0;
+        p->startSize = 20;
+        p->gravity = {0, -100};
+        p->GetObject().localRotation = 90;  // the emitter's down is the world's right
+        p->Play();
+        p->Emit(1);
+    }
+    Frames(60);  // about 50 units of fall in a second
+    EXPECT_EQ(At(0, -51), (Rgb{255, 255, 255})) << "world-space particles fall down the screen";
+    EXPECT_EQ(At(51, 0), (Rgb{255, 255, 255})) << "local ones fall along the emitter's down";
+    EXPECT_EQ(At(0, 0), (Rgb{0, 0, 0}));
+}
+
 TEST_F(Particles, ChildrenPlayAndStopWithTheirParent) {
     auto* parent = System();
     parent->playOnEnable = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/sprite_mesh.h"
+#include "platform/graphics/texture.h"
 #include "render_fixture.h"
 
 namespace engine::testing {
@@ -15,11 +16,15 @@ struct ClippedBox : Drawable {
     glm::vec2 min, max;
     Color color = Color::White();
     std::optional<ClipRect> clip;
+    const Texture* texture = nullptr;  ///< stretched over the box when set
     void Draw(DrawList& list, const Camera&) override {
         SpritePlacement p;
         p.toWorld = GetObject().WorldMatrix();
         p.min = min, p.max = max, p.color = color, p.clip = clip;
-        SpriteMesh::Solid(list, p);
+        if (!texture) return SpriteMesh::Solid(list, p);
+        SpriteFrame whole;
+        whole.texture = texture;
+        SpriteMesh::Simple(list, {}, whole, p);
     }
 };
 
@@ -71,7 +76,10 @@ TEST_F(SpriteDrawing, EffectsChangeThePixels) {
     const Case cases[] = {
         {"tint multiplies", "white", [](SpriteRenderer& s) { s.color = Color::Rgba8(0, 0, 255); }, Rgb{0, 0, 255}},
         {"grey desaturates", "red", [](SpriteRenderer& s) { s.grey = true; }, Rgb{76, 76, 76}},
-        {"flash adds its colour", "red", [](SpriteRenderer& s) { s.flash = Color::White(); }, kWhite},
+        {"a full flash paints the sprite white", "red", [](SpriteRenderer& s) { s.flash = Color::White(); }, kWhite},
+        {"or black", "red", [](SpriteRenderer& s) { s.flash = Color::Black(); }, kBlack},
+        {"a half flash blends", "red", [](SpriteRenderer& s) { s.flash = Color::White().WithAlpha(0.5f); },
+         Rgb{255, 128, 128}},
         {"additive adds to what is below", "red", [](SpriteRenderer& s) { s.additive = true; }, kYellow},
         {"transparent draws nothing", "red", [](SpriteRenderer& s) { s.color.a = 0; }, kGreen},
     };
@@ -89,6 +97,35 @@ TEST_F(SpriteDrawing, EffectsChangeThePixels) {
         root = Object::Create("Root");
         root->localScale = glm::vec3(1.0f / kUnitsPerWorld);
     }
+}
+
+TEST_F(SpriteDrawing, LibraryFindsSpritesAndRemembersWhatWasMissing) {
+    const SpriteFrame* red = SpriteLibrary::Find("red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->size, glm::vec2(4, 4)) << "8 px at 2 px a unit";
+    EXPECT_FLOAT_EQ(red->uvMin.x, 2.0f / 48.0f);
+    EXPECT_FLOAT_EQ(red->uvMax.y, 1.0f - 2.0f / 16.0f) << "v runs up from the image's bottom";
+    EXPECT_EQ(SpriteLibrary::Find("test", "red"), red);
+    EXPECT_FALSE(SpriteLibrary::Find("other", "red"));
+    EXPECT_FALSE(SpriteLibrary::Find("no_such_sprite"));
+    SpriteLibrary::Find("no_such_sprite");
+    EXPECT_EQ(std::count(SpriteLibrary::Missing().begin(), SpriteLibrary::Missing().end(), "no_such_sprite"), 1);
+    EXPECT_TRUE(SpriteLibrary::Preload("test"));
+    EXPECT_FALSE(SpriteLibrary::Preload("other"));
+    EXPECT_FALSE(SpriteLibrary::LoadFolder(atlasDir_ + "/none")) << "an unreadable folder fails";
+
+    // A broken atlas fails the load but leaves the others usable.
+    const std::string broken = atlasDir_ + "/broken";
+    std::filesystem::create_directories(broken);
+    std::filesystem::copy_file(atlasDir_ + "/test.png", broken + "/good.png");
+    std::ofstream(broken + "/good.json")
+        << R"({"image": "good.png", "size": [48, 16], "sprites": {"g": {"rect": [0, 0, 4, 4]}}})";
+    std::ofstream(broken + "/cut.json") << R"({"image": "good.png", "size": [48,)";
+    std::ofstream(broken + "/lost.json") << R"({"image": "lost.png", "size": [8, 8], "sprites": {}})";
+    SpriteLibrary::Reset();
+    EXPECT_FALSE(SpriteLibrary::LoadFolder(broken));
+    EXPECT_TRUE(SpriteLibrary::Find("g"));
+    EXPECT_EQ(SpriteLibrary::AtlasNames(), std::vector<std::string>{"good"});
 }
 
 TEST_F(SpriteDrawing, PivotFlipAndScrollMoveTheTexture) {
@@ -123,6 +160,19 @@ TEST_F(SpriteDrawing, ClipRectangleCutsDrawing) {
     EXPECT_EQ(At(60, 0), kBlack);
 }
 
+TEST_F(SpriteDrawing, TexturesMadeFromPixelsDrawTopRowFirst) {
+    const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255};  // one column: red above green
+    auto texture = Texture::FromPixels("made", px, 1, 2);
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(Texture::FromPixels("empty", px, 0, 2));
+    auto* box = Object::Create("Box", root)->AddComponent<ClippedBox>();
+    box->min = {-100, -100}, box->max = {100, 100};
+    box->texture = texture.get();
+    EXPECT_EQ(At(0, 80), kRed);
+    EXPECT_EQ(At(0, -80), kGreen);
+    Object::Destroy(&box->GetObject());
+}
+
 TEST_F(SpriteDrawing, ConsecutiveItemsSharingAMaterialAreOneDrawCall) {
     for (int i = 0; i < 100; ++i)
         Sprite(i % 2 ? "red" : "green", {float(i % 10) * 30 - 150, float(i / 10) * 30});
@@ -134,6 +184,34 @@ TEST_F(SpriteDrawing, ConsecutiveItemsSharingAMaterialAreOneDrawCall) {
     Sprite("red", {0, -250});
     GraphicsSystem::Render();
     EXPECT_EQ(GraphicsSystem::Stats().drawCalls, 3) << "a change of blend splits the batch";
+}
+
+TEST_F(SpriteDrawing, CameraMapsScreenPixelsToItsWorldAndDrawsWhatItLooksAt) {
+    EXPECT_FLOAT_EQ(camera->UnitsPerPixel(), 2.0f / 1138.0f);
+    EXPECT_NEAR(camera->HalfExtent().x, 320.0f / 569.0f, 1e-6f);
+    camera->GetObject().localPosition = {0.5f, -0.25f, 0};
+    const glm::vec2 middle = camera->ScreenToWorld({320, 569});
+    EXPECT_NEAR(middle.x, 0.5f, 1e-6f);
+    EXPECT_NEAR(middle.y, -0.25f, 1e-6f);
+    const glm::vec2 corner = camera->ScreenToWorld({0, 0});  // top-left
+    EXPECT_NEAR(corner.x, 0.5f - 320.0f / 569.0f, 1e-6f);
+    EXPECT_NEAR(corner.y, -0.25f + 1.0f, 1e-6f);
+    const glm::vec2 back = camera->WorldToScreen(camera->ScreenToWorld({17, 900}));
+    EXPECT_NEAR(back.x, 17, 1e-3f);
+    EXPECT_NEAR(back.y, 900, 1e-3f);
+    const glm::vec2 lowerLeft = camera->WorldToViewport(camera->ScreenToWorld({0, 1138}));
+    EXPECT_NEAR(lowerLeft.x, 0, 1e-5f);
+    EXPECT_NEAR(lowerLeft.y, 0, 1e-5f);
+    // A point seen through a moved camera lands at the same viewport point of one that did not move.
+    auto* other = Object::Create("Other")->AddComponent<Camera>();
+    const glm::vec2 v = camera->WorldToViewport({0.7f, 0.1f});
+    const glm::vec2 there = other->ViewportToWorld(v);
+    EXPECT_NEAR(there.x, 0.2f, 1e-5f);
+    EXPECT_NEAR(there.y, 0.35f, 1e-5f);
+    other->SetEnabled(false);
+
+    Sprite("red", {0.5f * kUnitsPerWorld, -0.25f * kUnitsPerWorld});
+    EXPECT_EQ(At(0, 0), kRed) << "the sprite under the camera is in the middle of the screen";
 }
 
 TEST_F(SpriteDrawing, SlicedKeepsCornersAndTiledRepeats) {
