@@ -234,7 +234,7 @@ void UIRoot::Draw(DrawList& list, const Camera&) {
         return a.depth < b.depth;
     });
 
-    touchables_.clear();
+    candidates_.clear();
     widgetsDrawn_ = 0;
     int queue = kFirstRenderQueue;
     int lastPanel = -1;
@@ -245,14 +245,14 @@ void UIRoot::Draw(DrawList& list, const Camera&) {
             if (Panel* p = col.panels[e.panel].panel; p && p->startingRenderQueue > 0) queue = p->startingRenderQueue;
         }
         if (!e.widget) {
-            touchables_.push_back({e.scroll->object()->GetRef(), {}, e.scroll->GetRef<ScrollView>(), queue - 1});
+            candidates_.push_back({e.scroll->object()->GetRef(), {}, e.scroll->GetRef<ScrollView>(), queue - 1});
             continue;
         }
         Widget* w = e.widget;
         w->renderOrder_ = queue;
         queue += kRenderQueueStep;
         // Every widget is a candidate: one made touchable after this draw takes touches at once.
-        touchables_.push_back({w->object()->GetRef(), w->GetRef<Widget>(), {}, w->renderOrder_});
+        candidates_.push_back({w->object()->GetRef(), w->GetRef<Widget>(), {}, w->renderOrder_});
         const auto& clip = col.panels[e.panel].clip;
         if (clip && !Overlaps(*clip, w->WorldCorners())) continue;
         std::optional<SoftClip> soft = col.Soft(e.panel);
@@ -279,7 +279,7 @@ bool UIRoot::PassesClips(const Object& o, glm::vec2 world) const {
 }
 
 Object* UIRoot::HitTest(glm::vec2 world) const {
-    for (auto it = touchables_.rbegin(); it != touchables_.rend(); ++it) {
+    for (auto it = candidates_.rbegin(); it != candidates_.rend(); ++it) {
         Object* o = it->object.TryGet();
         if (!o || !o->ActiveInHierarchy()) continue;
         // Untagged objects carry "", yet an empty mask must block them too.

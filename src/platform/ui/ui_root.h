@@ -71,7 +71,7 @@ public:
 
     void Draw(DrawList& list, const Camera& camera) override;
 
-    /// Widgets drawn last frame and draw calls they would need at most (for the frame statistics).
+    /// Widgets that put geometry into the last draw (for the frame statistics).
     int WidgetsDrawn() const { return widgetsDrawn_; }
 
 protected:
@@ -99,7 +99,7 @@ private:
     bool PassesClips(const Object& o, glm::vec2 world) const;
     void ApplyScale();
 
-    std::vector<Candidate> touchables_;  // bottom to top
+    std::vector<Candidate> candidates_;  // every widget and drag area of the last draw, bottom to top
     Press press_;
     glm::ivec2 lastScreen_{0, 0};
     int inputHook_ = 0;
