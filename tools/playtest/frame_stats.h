@@ -9,14 +9,14 @@ namespace playtest {
 class FrameStats {
 public:
     void AddFrame(double logicMs) { logicMs_.push_back(logicMs); }
-    void AddCommit() { ++commits_; }
-    /// The counts since the last restart, and the figures of the moment given.
-    std::string Json(int drawCalls, int objects, int routines) const;
-    void Restart();
+    /// The counts since the last restart (`commitsNow` is the store's running count of commits), and the figures of
+    /// the moment given.
+    std::string Json(int commitsNow, int drawCalls, int objects, int routines) const;
+    void Restart(int commitsNow);
 
 private:
     std::vector<double> logicMs_;
-    int commits_ = 0;
+    int commitsAtStart_ = 0;
     double startWall_ = Now();
     static double Now();
 };

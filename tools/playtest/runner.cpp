@@ -20,6 +20,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
+#include "platform/storage/preferences_store.h"
 
 namespace playtest {
 namespace {
@@ -236,9 +237,10 @@ private:
     void PrintStats() {
         const engine::HostStats& host = game_.GetHost().Stats();
         engine::World& world = game_.GetWorld();
-        std::printf("%s\n", stats_.Json(host.drawCalls, world.ObjectCount(), world.RoutineCount()).c_str());
+        const int commits = game_.GetStore().GetStats().commits;
+        std::printf("%s\n", stats_.Json(commits, host.drawCalls, world.ObjectCount(), world.RoutineCount()).c_str());
         std::fflush(stdout);
-        stats_.Restart();
+        stats_.Restart(commits);
     }
 
 public:
