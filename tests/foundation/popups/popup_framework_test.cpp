@@ -74,11 +74,11 @@ TEST_F(PopupTest, ACustomDepthMessageStaysOffTheStack) {
 
 TEST_F(PopupTest, WhichCloseRunsWhat) {
     int closes = 0, oks = 0, nos = 0;
-    auto* message = ui->ShowMessagePopup("T", "text", [&] { ++closes; });
+    auto message = ui->ShowMessagePopup("T", "text", [&] { ++closes; })->GetRef<PopupMessage>();
     Frames(1);
     input->CallEscape();
     EXPECT_EQ(closes, 1);
-    EXPECT_TRUE(message->GetObject().Destroyed());
+    EXPECT_FALSE(message);
 
     auto* yesNo = ui->ShowYesNoPopup(
         "T", "?", [&] { ++oks; }, [&] { ++nos; });
@@ -97,16 +97,16 @@ TEST_F(PopupTest, WhichCloseRunsWhat) {
 }
 
 TEST_F(PopupTest, AToastClosesItselfAndTheBackKeyClosesItAtOnce) {
-    auto* toast = ui->ShowInfoPopup("saved");
+    auto toast = ui->ShowInfoPopup("saved")->GetRef<PopupInfo>();
     Frames(1);
     EXPECT_EQ(input->EscapeCount(), 1);
     Frames(int(60 * 2.0));  // in, a second, out
-    EXPECT_TRUE(toast->GetObject().Destroyed());
+    EXPECT_FALSE(toast);
     EXPECT_EQ(ui->PopupDepth, 0);
-    auto* again = ui->ShowInfoPopup("again");
+    auto again = ui->ShowInfoPopup("again")->GetRef<PopupInfo>();
     Frames(1);
     input->CallEscape();
-    EXPECT_TRUE(again->GetObject().Destroyed());
+    EXPECT_FALSE(again);
 }
 
 }  // namespace
