@@ -1,9 +1,31 @@
 #include "foundation/data/data_manager.h"
 
+#include <string>
+
+#include "economy/inventory/inven.h"
+#include "economy/items/black_smith.h"
+#include "economy/items/grade.h"
+#include "economy/items/item.h"
+#include "economy/items/level.h"
+#include "economy/items/t_character.h"
+#include "foundation/data/compensation_errors.h"
 #include "foundation/data/global.h"
+#include "foundation/input/input_manager.h"
 #include "foundation/resources/pool_manager.h"
 #include "foundation/startup/game_scene_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
 #include "platform/services/system.h"
+
+// Made in this order when the program starts; each lives for the whole run.
+ErrorReward DataManager::error;
+Inven DataManager::inven;
+TCharacter DataManager::TChar;
+Level DataManager::level;
+Grade DataManager::grade;
+Item DataManager::item;
+BlackSmith DataManager::blacksmith;
+std::map<MoneyType, engine::BigInt> DataManager::recovery;
 
 namespace {
 
@@ -19,11 +41,122 @@ engine::Routine CheckLoad(engine::Ref<DataManager> self) {
     if (auto* flow = GameSceneManager::I()) flow->Init();
 }
 
+constexpr MoneyType kCurrencies[] = {MoneyType::Gold,  MoneyType::Ruby,  MoneyType::Crystal,
+                                     MoneyType::Jelly, MoneyType::Medal, MoneyType::Divine};
+
+/// Removes the later of two entries with one id (the earlier when it has the lower level), refunding it.
+/// Returns whether anything was removed.
+bool RemoveDuplicates(ItemList& list) {
+    auto& v = list.list;
+    const size_t before = v.size();
+    for (size_t i = 0; i < v.size();) {
+        bool removedHere = false;
+        for (size_t j = i + 1; j < v.size(); ++j) {
+            if (v[j]->id != v[i]->id) continue;
+            if (v[j]->reinforce > v[i]->reinforce) {
+                DataManager::ItemRecovery(*v[i]);
+                v.erase(v.begin() + long(i));
+                removedHere = true;
+                break;
+            }
+            DataManager::ItemRecovery(*v[j]);
+            v.erase(v.begin() + long(j));
+            --j;
+        }
+        if (!removedHere) ++i;
+    }
+    return v.size() != before;
+}
+
 }  // namespace
 
 void DataManager::Awake() {
+    LoadEverything();
+    StartRoutine(CheckLoad(GetRef<DataManager>()));
+}
+
+void DataManager::LoadEverything() {
     // The order matters: each step may read what the steps before it loaded.
     Global::LoadGlobalTableData();
+    LoadTableData();
+    LoadAllData();
+    CheckInvalid();
+    CheckOldVersion(LOADDATA(LAST_VERSION_KEY, ""));
     SAVEDATA(LAST_VERSION_KEY, engine::SystemServices::Version());
-    StartRoutine(CheckLoad(GetRef<DataManager>()));
+    dataReady_ = true;
+}
+
+void DataManager::LoadTableData() {
+    TChar.LoadData();
+    level.LoadData();
+    grade.LoadData();
+    item.LoadData();
+    blacksmith.LoadData();
+}
+
+void DataManager::LoadAllData() {
+    error.LoadData();
+    inven.LoadData();
+    initionalUserID = LOADDATA(INIT_USER_ID, "", true);
+}
+
+void DataManager::ItemRecovery(const ItemData& removed) {
+    ItemPtr row = item.FindItem(removed.id);
+    if (!row) return;
+    if (row->BuyMoneyType != MoneyType::None) recovery[row->BuyMoneyType] += row->BuyCost;
+    if (row->grade != ItemGrade::LOW)
+        if (const GradeData* below = grade.Find(ItemGrade(int(row->grade) - 1)))
+            recovery[MoneyType::Ruby] += below->rankup_cost_ruby;
+    const GradeData* g = grade.Find(row->grade);
+    if (!g) return;
+    for (int i = 1; i < removed.reinforce; ++i) {
+        float price = float(g->levelup_cost_gold);
+        for (int k = 0; k < i; ++k)
+            price *= 1.0f + g->levelup_cost_gold_increase_per;
+        recovery[row->LevelUpCostType] += engine::RoundToInt<int64_t>(price);
+    }
+}
+
+void DataManager::CheckInvalid() {
+    // The mended lists are stored at once: a duplicate left in the save would be refunded again at every start.
+    if (RemoveDuplicates(inven.weaponList)) inven.weaponList.Save();
+    if (RemoveDuplicates(inven.shieldList)) inven.shieldList.Save();
+
+    bool refunded = false;
+    std::string line = "ERROR_RECOVERY";
+    for (auto& [type, amount] : recovery) {
+        if (amount.IsZero() || !inven.money.contains(type)) continue;
+        inven.GetMoney(type).AddValue(amount, true);
+        line += " (" + std::string(MoneyKey(type)) + "." + amount.ToString() + ")";
+        refunded = true;
+    }
+    if (refunded) engine::Log::Info(line);
+    recovery.clear();
+}
+
+void DataManager::CheckOldVersion(std::string_view lastVersion) {
+    if (RequireBelowVersion(lastVersion, "0.4.2") && initionalUserID.empty())
+        engine::Log::Info("Override InitionalUserID Complete ... !");
+}
+
+void DataManager::SaveAllData() {
+    inven.SaveData();
+    if (auto* input = InputManager::I()) input->Refresh();
+}
+
+void DataManager::GetGold() {
+    for (MoneyType type : kCurrencies)
+        if (inven.money.contains(type)) inven.GetMoney(type).AddValue(10000, true);
+}
+
+void DataManager::ResetContainers() {
+    error = ErrorReward();
+    inven = Inven();
+    TChar = TCharacter();
+    level = Level();
+    grade = Grade();
+    item = Item();
+    blacksmith = BlackSmith();
+    recovery.clear();
+    dataReady_ = false;
 }
