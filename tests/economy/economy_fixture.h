@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/inventory/inven.h"
+#include "economy/items/black_smith.h"
+#include "economy/items/grade.h"
+#include "economy/items/item.h"
+#include "economy/items/level.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
