@@ -21,6 +21,7 @@
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
 #include "platform/core/clock.h"
+#include "platform/core/world.h"
 #include "platform/storage/preferences_store.h"
 
 namespace economy_test {
@@ -50,6 +51,7 @@ inline std::vector<std::string> ItemRow(int id, int kind, int grade, int sortOrd
 
 struct EconomyTest : ::testing::Test {
     engine::ManualClock clock{0};
+    engine::World world{clock};
     fs::path dir = fs::temp_directory_path() / ("kelvand_economy_" + std::to_string(::getpid()) + "_" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<engine::PreferencesStore> store;
