@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/characters/character.h"
 #include "economy/inventory/inven.h"
 #include "economy/items/black_smith.h"
 #include "economy/items/grade.h"
@@ -73,10 +74,13 @@ struct EconomyTest : ::testing::Test {
                                       {12, n(3)}}));
         }
         WriteTable("Grade", grades);
-        // Item experience: 10 × grade × (level + 1).
+        // Item experience: 10 × grade × (level + 1). Characters at level l + 1 need 100 × (l + 1) experience and
+        // have 1000 + 10 l hit points and 50 + l attack.
         std::vector<std::vector<std::string>> levels;
         for (int l = 0; l < 220; ++l) {
-            std::map<int, std::string> cells{{0, std::to_string(l + 1)}};
+            std::map<int, std::string> cells{{0, std::to_string(l + 1)}, {1, std::to_string(100 * (l + 1))},
+                                             {2, std::to_string(1000 + 10 * l)}, {3, std::to_string(50 + l)},
+                                             {4, "5"}, {5, "150"}, {9, "1"}, {10, "2"}};
             for (int g = 1; g <= 10; ++g)
                 cells[11 + g] = std::to_string(10 * g * (l + 1));
             levels.push_back(Row(22, cells));

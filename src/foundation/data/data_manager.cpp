@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "economy/characters/character.h"
+#include "economy/creatures/npc.h"
+#include "economy/creatures/t_random_object.h"
 #include "economy/inventory/inven.h"
 #include "economy/items/black_smith.h"
 #include "economy/items/grade.h"
@@ -9,6 +12,7 @@
 #include "economy/items/level.h"
 #include "economy/items/t_character.h"
 #include "foundation/data/compensation_errors.h"
+#include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/resources/pool_manager.h"
@@ -20,11 +24,15 @@
 // Made in this order when the program starts; each lives for the whole run.
 ErrorReward DataManager::error;
 Inven DataManager::inven;
+Character DataManager::character;
+Character DataManager::spirit;
 TCharacter DataManager::TChar;
 Level DataManager::level;
 Grade DataManager::grade;
 Item DataManager::item;
+NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
+TRandomObject DataManager::randomobject;
 std::map<MoneyType, engine::BigInt> DataManager::recovery;
 
 namespace {
@@ -68,6 +76,39 @@ bool RemoveDuplicates(ItemList& list) {
     return v.size() != before;
 }
 
+/// Follows the worn item's rank-up chain through the owned list and wears the last owned step.
+void WearBestRank(Character& who, const ItemList& list, int32_t wornId) {
+    ItemPtr worn = list.Find(wornId);
+    if (!worn) return;
+    ItemPtr best = worn;
+    while (best->rankup_item_id != 0) {
+        ItemPtr next = list.Find(best->rankup_item_id);
+        if (!next) break;
+        best = next;
+    }
+    if (best == worn) return;
+    who.EquipItem(best);
+    who.SyncData();
+}
+
+/// Weapons whose pictures an earlier release showed wrong: a character wearing a weapon of the same family wears
+/// the mended one.
+constexpr int kReplacedWeaponIds[] = {101057, 102057};
+constexpr const char* kSelectReinforceKey = "SelectReinforceID";
+
+void ReplaceWeapon(int id) {
+    ItemPtr item = DataManager::inven.weaponList.Find(id);
+    if (!item) return;
+    for (Character* who : {&DataManager::character, &DataManager::spirit}) {
+        ItemPtr worn = DataManager::inven.weaponList.Find(who->weaponId);
+        if (worn && worn->sort_order == item->sort_order) who->EquipItem(item);
+    }
+    auto selected = DataXls::ParseInt(DataManager::LOADDATA(kSelectReinforceKey, std::to_string(id)));
+    ItemPtr chosen = selected ? DataManager::inven.FindItemData(*selected) : nullptr;
+    if (chosen && chosen->sort_order == item->sort_order && chosen->type == ItemKind::WEAPON)
+        DataManager::SAVEDATA(kSelectReinforceKey, std::to_string(id));
+}
+
 }  // namespace
 
 void DataManager::Awake() {
@@ -91,12 +132,16 @@ void DataManager::LoadTableData() {
     level.LoadData();
     grade.LoadData();
     item.LoadData();
+    npc.LoadData();
     blacksmith.LoadData();
+    randomobject.LoadData();
 }
 
 void DataManager::LoadAllData() {
     error.LoadData();
     inven.LoadData();
+    character.LoadData(CHARACTER_DATA_KEY, SkillTarget::Character);
+    spirit.LoadData(SPIRIT_DATA_KEY, SkillTarget::Spirit);
     initionalUserID = LOADDATA(INIT_USER_ID, "", true);
 }
 
@@ -122,6 +167,13 @@ void DataManager::CheckInvalid() {
     if (RemoveDuplicates(inven.weaponList)) inven.weaponList.Save();
     if (RemoveDuplicates(inven.shieldList)) inven.shieldList.Save();
 
+    WearBestRank(character, inven.weaponList, character.weaponId);
+    WearBestRank(character, inven.shieldList, character.shieldId);
+    WearBestRank(spirit, inven.weaponList, spirit.weaponId);
+    WearBestRank(spirit, inven.shieldList, spirit.shieldId);
+    for (int id : kReplacedWeaponIds)
+        ReplaceWeapon(id);
+
     bool refunded = false;
     std::string line = "ERROR_RECOVERY";
     for (auto& [type, amount] : recovery) {
@@ -141,6 +193,8 @@ void DataManager::CheckOldVersion(std::string_view lastVersion) {
 
 void DataManager::SaveAllData() {
     inven.SaveData();
+    character.SaveData(CHARACTER_DATA_KEY);
+    spirit.SaveData(SPIRIT_DATA_KEY);
     if (auto* input = InputManager::I()) input->Refresh();
 }
 
@@ -152,6 +206,10 @@ void DataManager::GetGold() {
 void DataManager::ResetContainers() {
     error = ErrorReward();
     inven = Inven();
+    character = Character();
+    spirit = Character();
+    npc = NPC();
+    randomobject = TRandomObject();
     TChar = TCharacter();
     level = Level();
     grade = Grade();

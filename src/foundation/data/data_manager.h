@@ -19,6 +19,9 @@ class PreferencesStore;
 }
 class ErrorReward;
 class Inven;
+class Character;
+class NPC;
+class TRandomObject;
 class TCharacter;
 class Level;
 class Grade;
@@ -62,11 +65,15 @@ public:
     // The containers, made once for the run in this order and filled by the start-up.
     static ErrorReward error;
     static Inven inven;
+    static Character character;  ///< the hero
+    static Character spirit;
     static TCharacter TChar;
     static Level level;
     static Grade grade;
     static Item item;
+    static NPC npc;
     static BlackSmith blacksmith;
+    static TRandomObject randomobject;
     /// The refund collected by the repair pass, per currency.
     static std::map<MoneyType, engine::BigInt> recovery;
 
