@@ -1,8 +1,13 @@
 #include "economy/creatures/object_data.h"
 
+#include "economy/stages/dungeon_data.h"
+#include "economy/stages/stage_data.h"
 #include "economy/tables/table_cells.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/global.h"
 #include "platform/core/numbers.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -81,4 +86,28 @@ int64_t ObjectData::GetAttackDamage(bool isCritical) const {
     float range = Global::T_Damage_Error_Range;
     float r = Global::Rand().Range(-range, range);
     return DamageWithSpread(isCritical, r);
+}
+
+ObjectData ObjectData::Clone(int32_t stageNum, const StageData& stageData) const {
+    ObjectData c = *this;
+    c.level = c.exp = c.needExp = c.atk_real = c.hp_real = 0;
+    if (stageNum == 0) return c;
+    auto grow = [&](const StageData& row, int64_t steps) {
+        const bool boss = type == 2;
+        c.hp = engine::SaturatingAdd(c.hp, engine::SaturatingMul(steps, boss ? row.increase_boss_hp_per : row.increase_hp_per));
+        c.atk = engine::SaturatingAdd(c.atk, engine::SaturatingMul(steps, boss ? row.increase_boss_atk_per : row.increase_atk_per));
+    };
+    if (stageData.type_area == StageArea::Field) {
+        const StageData* row = DataManager::stage.FindFieldStage(stageData.id);
+        if (row && row->field_end_num != 0 && row->increase_frequency != 0) {
+            int32_t n = std::min(stageNum, row->field_end_num) - row->field_start_num + 1;
+            grow(*row, n / row->increase_frequency);
+        }
+    } else if (DataManager::dungeon.IsInifiniteDungeonStage(stageData.group)) {
+        int64_t k = stageData.increase_frequency == 0
+                        ? 1
+                        : (int64_t(stageNum) + 1 - stageData.field_start_num) / stageData.increase_frequency;
+        grow(stageData, k);
+    }
+    return c;
 }

@@ -6,6 +6,8 @@
 
 #include "foundation/data/csv_parser.h"
 
+struct StageData;
+
 class ObjectData {
 public:
     virtual ~ObjectData() = default;
@@ -39,6 +41,8 @@ public:
     virtual ObjectData& LoadData(const CsvRow& cells);
     /// A character's "Level" row: experience need, base stats, critical, dodge, ranges and speeds.
     void LoadHeroData(const CsvRow& cells);
+    /// A copy for one fight, grown to the stage number by the stage row's growth steps (stage 0: unscaled).
+    ObjectData Clone(int32_t stageNum, const StageData& stageData) const;
     /// The damage of one hit; whether it is critical is the caller's roll. The spread is drawn from the game's
     /// random source.
     int64_t GetAttackDamage(bool isCritical) const;

@@ -11,6 +11,8 @@
 #include "economy/items/item.h"
 #include "economy/items/level.h"
 #include "economy/items/t_character.h"
+#include "economy/stages/dungeon_data.h"
+#include "economy/stages/stage_data.h"
 #include "foundation/data/compensation_errors.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
@@ -30,6 +32,8 @@ TCharacter DataManager::TChar;
 Level DataManager::level;
 Grade DataManager::grade;
 Item DataManager::item;
+TStage DataManager::stage;
+TDungeon DataManager::dungeon;
 NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
 TRandomObject DataManager::randomobject;
@@ -132,6 +136,8 @@ void DataManager::LoadTableData() {
     level.LoadData();
     grade.LoadData();
     item.LoadData();
+    stage.LoadData();
+    dungeon.LoadData();
     npc.LoadData();
     blacksmith.LoadData();
     randomobject.LoadData();
@@ -195,6 +201,7 @@ void DataManager::SaveAllData() {
     inven.SaveData();
     character.SaveData(CHARACTER_DATA_KEY);
     spirit.SaveData(SPIRIT_DATA_KEY);
+    dungeon.SaveData();
     if (auto* input = InputManager::I()) input->Refresh();
 }
 
@@ -209,6 +216,8 @@ void DataManager::ResetContainers() {
     character = Character();
     spirit = Character();
     npc = NPC();
+    stage = TStage();
+    dungeon = TDungeon();
     randomobject = TRandomObject();
     TChar = TCharacter();
     level = Level();

@@ -26,6 +26,8 @@ class TCharacter;
 class Level;
 class Grade;
 class Item;
+class TStage;
+class TDungeon;
 class BlackSmith;
 class ItemData;
 
@@ -71,6 +73,8 @@ public:
     static Level level;
     static Grade grade;
     static Item item;
+    static TStage stage;
+    static TDungeon dungeon;
     static NPC npc;
     static BlackSmith blacksmith;
     static TRandomObject randomobject;
