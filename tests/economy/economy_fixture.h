@@ -14,6 +14,7 @@
 
 #include "economy/characters/character.h"
 #include "economy/inventory/inven.h"
+#include "economy/skills/skill.h"
 #include "economy/items/black_smith.h"
 #include "economy/items/grade.h"
 #include "economy/items/item.h"
@@ -127,8 +128,41 @@ struct EconomyTest : ::testing::Test {
         WriteTable("Item", rows);
     }
 
+    /// The skill tables: rows given as cells, padded with inert skills (no effect on anything) to the row counts.
+    void WriteSkills(std::vector<std::vector<std::string>> skills, std::vector<std::vector<std::string>> effects,
+                     std::vector<std::vector<std::string>> mains) {
+        for (int id = 9000000; skills.size() < 715; ++id)
+            skills.push_back(SkillRow(id, id, 0));
+        for (int id = 9000000; effects.size() < 715; ++id)
+            effects.push_back(EffectRow(id, 0, 0, 0));
+        while (mains.size() < 32)
+            mains.push_back({std::to_string(mains.size() + 100), "1", "0"});
+        WriteTable("Skill", skills);
+        WriteTable("Skill_Effect", effects);
+        WriteTable("Main_Skill", mains);
+    }
+    /// A "Skill" row: id, its effect, whom it serves, and the cells given.
+    static std::vector<std::string> SkillRow(int id, int effect, int target, std::map<int, std::string> more = {}) {
+        std::map<int, std::string> cells = {{0, std::to_string(id)}, {1, "2"}, {9, ""}, {11, std::to_string(effect)},
+                                            {16, std::to_string(target)}, {24, "1"}, {30, "10"}, {31, ""},
+                                            {32, ""}, {33, ""}, {34, ""}, {37, ""}};
+        for (auto& [c, v] : more)
+            cells[c] = v;
+        return Row(40, cells);
+    }
+    /// A "Skill_Effect" row: id, type, application, plain value, and the cells given.
+    static std::vector<std::string> EffectRow(int id, int type, int percentageType, float value,
+                                              std::map<int, std::string> more = {}) {
+        std::map<int, std::string> cells = {{0, std::to_string(id)}, {1, std::to_string(type)}, {4, ""},
+                                            {6, std::to_string(value)}, {7, std::to_string(percentageType)}};
+        for (auto& [c, v] : more)
+            cells[c] = v;
+        return Row(14, cells);
+    }
+
     /// Loads the item tables as the start-up does.
     void LoadItemTables() {
+        if (fs::exists(dir / "table" / "Skill.u8csv")) DataManager::skill.LoadData();
         DataManager::level.LoadData();
         DataManager::grade.LoadData();
         DataManager::item.LoadData();

@@ -4,6 +4,7 @@
 
 #include "economy/inventory/inven.h"
 #include "economy/items/level.h"
+#include "economy/skills/skill.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
@@ -131,8 +132,29 @@ void Character::SyncData() {
         r.attackSpeed += weapon->attackSpeed;
     }
     if (shield) r.moveSpeed += shield->moveSpeed;
-    // Item, rune, costume, artifact, blessing and main-skill effects are applied here by the skill registry, and
-    // the stat achievements raised, once those containers are loaded with the tables.
+
+    for (const ItemPtr& worn : {weapon, shield, aura, ring})
+        if (worn) worn->ApplySkill(r);
+    // Rune abilities are applied here once runes are kept.
+    for (const ItemPtr& c : inven.costumeList.list)
+        c->ApplySkill(r);
+    ApplyArtifacts(r);
+    // The divine blessing's skills are applied here once the blessing is kept.
+    DataManager::skill.ApplyMainSkill(r, skillTarget);
+}
+
+void Character::ApplyArtifacts(ObjectData& r) {
+    // Of each family (sort order) only the highest grade counts, the first of equal grades.
+    std::vector<ItemPtr> best;
+    for (const ItemPtr& a : DataManager::inven.artifactList.list) {
+        auto it = std::find_if(best.begin(), best.end(), [&](const ItemPtr& b) { return b->sort_order == a->sort_order; });
+        if (it == best.end())
+            best.push_back(a);
+        else if (int(a->grade) > int((*it)->grade))
+            *it = a;
+    }
+    for (const ItemPtr& a : best)
+        if (a->skill_1 != 0) DataManager::skill.ApplySkillEffectPercent(r, a->skill_1, a->reinforce);
 }
 
 void Character::EquipItem(const ItemPtr& item) {

@@ -42,5 +42,7 @@ public:
     static ItemPtr FindData(const std::vector<ItemPtr>& list, int32_t id);
 
     std::string ToJson() const;
+    /// The skills of the owned artifacts, one per family.
+    static void ApplyArtifacts(ObjectData& stats);
     bool FromJson(std::string_view text);
 };

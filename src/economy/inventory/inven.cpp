@@ -5,6 +5,9 @@
 #include <set>
 #include <stdexcept>
 
+#include "economy/characters/character.h"
+#include "economy/skills/skill.h"
+#include "foundation/clock/time_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/global.h"
 
@@ -97,6 +100,50 @@ void Inven::LoadData() {
     }
     LevelDungeon = ReadLevel(DataManager::LEVEL_DUNGEON_KEY, Global::T_Start_Dungeon_Level);
     LevelPortal = ReadLevel(DataManager::LEVEL_PORTAL_KEY, Global::T_Start_Portal_Level);
+    CheckArtifact();
+}
+
+void Inven::CheckInvenCommonData() {
+    DataManager::character.SyncData();
+    DataManager::spirit.SyncData();
+}
+
+namespace {
+
+struct Production {
+    SkillEffectType made;
+    MoneyType currency;
+    SkillEffectType doubled;
+};
+constexpr Production kProductions[] = {
+    {SkillEffectType::AUTO_RUBY_MADE, MoneyType::Ruby, SkillEffectType::RUBY_MADE_2X},
+    {SkillEffectType::AUTO_CRYSTAL_MADE, MoneyType::Crystal, SkillEffectType::CRYSTAL_MADE_2X},
+    {SkillEffectType::AUTO_JELLY_MADE, MoneyType::Jelly, SkillEffectType::JELLY_MADE_2X},
+    {SkillEffectType::AUTO_MEDAL_MADE, MoneyType::Medal, SkillEffectType::MEDAL_MADE_2X},
+    {SkillEffectType::AUTO_GODWATER_MADE, MoneyType::Divine, SkillEffectType::DIVINE_MADE_2X},
+};
+
+}  // namespace
+
+void Inven::CheckArtifact() {
+    TimeManager* clock = TimeManager::instance;
+    if (!clock) return;
+    Skill& registry = DataManager::skill;
+    for (const ItemPtr& a : artifactList.list) {
+        if (!registry.isExist(a->skill_1)) continue;
+        float period = registry.GetValue(a->skill_1, a->reinforce);
+        if (!(period > 0)) continue;
+        const SkillEffect& effect = registry.EffectOf(a->skill_1);
+        for (const Production& p : kProductions) {
+            if (effect.type != p.made) continue;
+            const int32_t amount = effect.production_quanity;
+            clock->AddTimeAction(p.made, period, [p, amount] {
+                int64_t made = int64_t(amount) * DataManager::skill.isGet2X(p.doubled);
+                DataManager::inven.GetMoney(p.currency).AddValue(made, true);
+            });
+        }
+        // The automatic level-up of the selected item joins the clock with the reinforcement tab.
+    }
 }
 
 void Inven::CheckList(ItemList& list, const ItemPtr& row) {
@@ -140,9 +187,11 @@ void Inven::GetItem(const ItemPtr& item) {
         // Only a new item starts at its beginning level: a package may hand out an item already owned.
         item->reinforce = item->beginningLevel;
         l->list.push_back(item);
+        if (item->type == ItemKind::WEAPON || item->type == ItemKind::SHIELD) CheckInvenCommonData();
     } else if (!l) {
         item->reinforce = item->beginningLevel;
     }
+    if (item->type == ItemKind::COSTUME) CheckInvenCommonData();
     SaveData();
 }
 
@@ -177,6 +226,12 @@ void Inven::RankUp(const ItemPtr& before, const ItemPtr& after) {
     switch (before->type) {
         case ItemKind::WEAPON:
         case ItemKind::SHIELD:
+            ChangeItem(*ListOf(before->type), before, after);
+            for (Character* who : {&DataManager::character, &DataManager::spirit}) {
+                int32_t worn = before->type == ItemKind::WEAPON ? who->weaponId : who->shieldId;
+                if (worn == before->id) who->EquipItem(after);
+            }
+            break;
         case ItemKind::ACC:
         case ItemKind::ARTIFACT:
         case ItemKind::CRAFT:
@@ -193,4 +248,5 @@ void Inven::ChangeItem(ItemList& list, const ItemPtr& before, const ItemPtr& aft
     auto it = std::find_if(list.list.begin(), list.list.end(), [&](const ItemPtr& r) { return r->id == before->id; });
     if (it == list.list.end()) it = list.list.empty() ? list.list.end() : list.list.end() - 1;
     list.list.insert(it, after);
+    CheckInvenCommonData();
 }

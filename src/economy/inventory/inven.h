@@ -40,6 +40,11 @@ public:
     /// Ranks `before` up into `after` (made fresh from its successor row and paid for by the caller).
     void RankUp(const ItemPtr& before, const ItemPtr& after);
     static void ChangeItem(ItemList& list, const ItemPtr& before, const ItemPtr& after);
+    /// Recomputes the hero's and the spirit's stats.
+    static void CheckInvenCommonData();
+    /// (Re)starts the timed production of the owned artifacts on the game clock: one action per effect kind, at
+    /// the shortest period among the artifacts that give it.
+    void CheckArtifact();
     /// The list that holds items of a kind; null for NONE, RUNE and unknown kinds.
     ItemList* ListOf(ItemKind kind);
     const ItemList* ListOf(ItemKind kind) const;

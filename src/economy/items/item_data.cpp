@@ -1,13 +1,17 @@
 #include "economy/items/item_data.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 #include <exception>
 #include <limits>
 
+#include "economy/characters/character.h"
 #include "economy/items/black_smith.h"
 #include "economy/items/grade.h"
 #include "economy/items/level.h"
 #include "economy/inventory/inven.h"
+#include "economy/skills/skill.h"
 #include "economy/tables/table_cells.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/global.h"
@@ -87,10 +91,24 @@ int32_t ItemData::StrokeGain(int32_t hammeringExp, float bonusPercent, int32_t e
     return engine::FloorToInt<int32_t>(float(base) * rate);
 }
 
+namespace {
+
+/// The main skills' percent of one effect type that applies to an item of a kind (0 for other kinds).
+float MainSkillPercent(ItemKind kind, SkillEffectType weapon, SkillEffectType shield, SkillEffectType delivery) {
+    SkillEffectType type = kind == ItemKind::WEAPON     ? weapon
+                           : kind == ItemKind::SHIELD   ? shield
+                           : kind == ItemKind::DELIVERY ? delivery
+                                                        : SkillEffectType::NONE;
+    if (type == SkillEffectType::NONE) return 0;
+    return DataManager::skill.GetSkillEffectValue(type, SkillTarget::None, SkillEffectStat::NONE);
+}
+
+}  // namespace
+
 int32_t ItemData::IncreaseExp(const BlackSmithData& smith, float rate) {
-    // The hammering skills' bonus joins here once the skill registry is loaded with the tables.
-    constexpr float kSkillBonusPercent = 0;
-    int32_t gain = StrokeGain(smith.hammering_exp, kSkillBonusPercent, Global::T_EXP, rate);
+    float bonus = MainSkillPercent(type, SkillEffectType::REINFORCE_WEAPON_EXP, SkillEffectType::REINFORCE_SHIELD_EXP,
+                                   SkillEffectType::REINFORCE_DELIVERY_EXP);
+    int32_t gain = StrokeGain(smith.hammering_exp, bonus, Global::T_EXP, rate);
     exp = engine::SaturatingAdd(exp, gain);
     AutoReinforce();
     return gain;
@@ -136,6 +154,7 @@ void ItemData::ReinforceToExp() {
 void ItemData::Reinforce() {
     if (reinforce < std::numeric_limits<int32_t>::max()) ++reinforce;
     CheckReinforce();
+    Inven::CheckInvenCommonData();
     DataManager::inven.SaveData();
 }
 
@@ -146,6 +165,7 @@ bool ItemData::Reinforce(float percent) {
         if (reinforce < std::numeric_limits<int32_t>::max()) ++reinforce;
         CheckReinforce();
         DataManager::SaveAllData();
+        Inven::CheckInvenCommonData();
     }
     engine::Log::Info(std::to_string(reinforce) + " : " + (success ? "성공" : "실패") +
                       ", 확률 : " + engine::FormatText("{0}", percent));
@@ -164,10 +184,11 @@ int64_t ItemData::GetLevelUpCost() const {
             float c = float(g->levelup_cost_gold);
             for (int64_t i = 0; i < level && std::isfinite(c); ++i)
                 c = c + g->levelup_cost_gold_increase_per * c;
-            // The level-up discount skills join here once the skill registry is loaded with the tables.
-            constexpr float kDiscountPercent = 0;
             if (std::isinf(c)) return std::numeric_limits<int64_t>::max();
-            return engine::RoundToInt<int64_t>(c - c * kDiscountPercent * 0.01f);
+            float d = MainSkillPercent(type, SkillEffectType::DISCOUNT_WEAPON_LEVELUP,
+                                       SkillEffectType::DISCOUNT_SHIELD_LEVELUP,
+                                       SkillEffectType::DISCOUNT_DELIVERY_LEVELUP);
+            return engine::RoundToInt<int64_t>(c - c * d * 0.01f);
         }
         case MoneyType::Divine: return linear(g->levelup_cost_divine, g->levelup_cost_divine_increase);
         case MoneyType::Jelly: return linear(g->levelup_cost_jelly, g->levelup_cost_jelly_increase);
@@ -183,9 +204,9 @@ int32_t ItemData::GetRankUpCost() const {
     float c = RankupCostType == MoneyType::Divine ? float(g->rankup_cost_divine)
               : RankupCostType == MoneyType::Ruby ? float(g->rankup_cost_ruby)
                                                   : 0.0f;
-    // The rank-up discount skills join here once the skill registry is loaded with the tables.
-    constexpr float kDiscountPercent = 0;
-    return engine::RoundToInt<int32_t>(c - c * kDiscountPercent * 0.01f);
+    float d = MainSkillPercent(type, SkillEffectType::DISCOUNT_WEAPON_RANKUP, SkillEffectType::DISCOUNT_SHIELD_RANKUP,
+                               SkillEffectType::NONE);
+    return engine::RoundToInt<int32_t>(c - c * d * 0.01f);
 }
 
 int32_t ItemData::GetRemainDeliveryItem(int32_t maximum) const {
@@ -205,4 +226,31 @@ int32_t ItemData::GetRemainDeliveryItem(int32_t maximum) const {
         }
     }
     return count;
+}
+
+void ItemData::ApplySkill(ObjectData& stats) const {
+    for (auto [skill, level] : {std::pair{skill_1, skill_1_reinforce}, std::pair{skill_2, skill_2_reinforce},
+                                std::pair{skill_3, skill_3_reinforce}})
+        if (skill != 0) DataManager::skill.ApplySkillEffectPercent(stats, skill, level);
+}
+
+engine::BigInt ItemData::GetSkillCost() const {
+    Skill& registry = DataManager::skill;
+    int64_t sum = engine::SaturatingAdd(registry.Get(skill_1).reinforce_cost, registry.Get(skill_2).reinforce_cost);
+    return engine::SaturatingAdd(sum, registry.Get(skill_3).reinforce_cost) / 3;
+}
+
+bool ItemData::SkillReinforce() {
+    std::array<int32_t, 3> ids{skill_1, skill_2, skill_3};
+    for (int i = 0; i < 3; ++i)
+        std::swap(ids[i], ids[Global::Rand().Range(i, 3)]);
+    for (int32_t id : ids) {
+        int32_t* level = id == skill_1 ? &skill_1_reinforce : id == skill_2 ? &skill_2_reinforce : &skill_3_reinforce;
+        if (!DataManager::skill.Reinforce(id, *level)) continue;
+        ++*level;
+        DataManager::SaveAllData();
+        DataManager::spirit.SyncData();
+        return true;
+    }
+    return false;
 }

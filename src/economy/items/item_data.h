@@ -10,7 +10,10 @@
 #include "economy/items/item_enums.h"
 #include "foundation/data/csv_parser.h"
 
+#include "platform/core/big_int.h"
+
 struct BlackSmithData;
+class ObjectData;
 
 class ItemData {
 public:
@@ -86,6 +89,12 @@ public:
     int32_t GetRankUpCost() const;
     /// How many whole delivery goods the experience is worth, at most `maximum`.
     int32_t GetRemainDeliveryItem(int32_t maximum) const;
+    /// Adds the item's three skills, at the item's levels of them, to a stat record.
+    void ApplySkill(ObjectData& stats) const;
+    /// The price of an item-skill upgrade: the mean of the three skills' first prices.
+    engine::BigInt GetSkillCost() const;
+    /// Tries the three skills in a random order; the first whose roll succeeds goes one level up.
+    bool SkillReinforce();
     /// The experience needed at a level for this item.
     int64_t NeedExpAt(int level) const;
     /// The highest level of the item's grade (0 when the grade is unknown).

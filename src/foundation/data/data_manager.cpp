@@ -11,6 +11,7 @@
 #include "economy/items/item.h"
 #include "economy/items/level.h"
 #include "economy/items/t_character.h"
+#include "economy/skills/skill.h"
 #include "economy/stages/dungeon_data.h"
 #include "economy/stages/stage_data.h"
 #include "foundation/data/compensation_errors.h"
@@ -29,6 +30,7 @@ Inven DataManager::inven;
 Character DataManager::character;
 Character DataManager::spirit;
 TCharacter DataManager::TChar;
+Skill DataManager::skill;
 Level DataManager::level;
 Grade DataManager::grade;
 Item DataManager::item;
@@ -133,6 +135,7 @@ void DataManager::LoadEverything() {
 
 void DataManager::LoadTableData() {
     TChar.LoadData();
+    skill.LoadData();
     level.LoadData();
     grade.LoadData();
     item.LoadData();
@@ -148,6 +151,8 @@ void DataManager::LoadAllData() {
     inven.LoadData();
     character.LoadData(CHARACTER_DATA_KEY, SkillTarget::Character);
     spirit.LoadData(SPIRIT_DATA_KEY, SkillTarget::Spirit);
+    for (auto& [id, s] : skill.skills)
+        s.IsUnlocked();
     initionalUserID = LOADDATA(INIT_USER_ID, "", true);
 }
 
@@ -201,6 +206,7 @@ void DataManager::SaveAllData() {
     inven.SaveData();
     character.SaveData(CHARACTER_DATA_KEY);
     spirit.SaveData(SPIRIT_DATA_KEY);
+    skill.SaveData();
     dungeon.SaveData();
     if (auto* input = InputManager::I()) input->Refresh();
 }
@@ -220,6 +226,7 @@ void DataManager::ResetContainers() {
     dungeon = TDungeon();
     randomobject = TRandomObject();
     TChar = TCharacter();
+    skill = Skill();
     level = Level();
     grade = Grade();
     item = Item();

@@ -23,6 +23,7 @@ class Character;
 class NPC;
 class TRandomObject;
 class TCharacter;
+class Skill;
 class Level;
 class Grade;
 class Item;
@@ -70,6 +71,7 @@ public:
     static Character character;  ///< the hero
     static Character spirit;
     static TCharacter TChar;
+    static Skill skill;
     static Level level;
     static Grade grade;
     static Item item;
