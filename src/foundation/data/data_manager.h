@@ -4,16 +4,33 @@
 // under "AllKeys"; and the cloud save text, a JSON object of every key with its plain value.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "economy/inventory/money_type.h"
 #include "foundation/startup/singleton.h"
+#include "platform/core/big_int.h"
 
 namespace engine {
 class PreferencesStore;
 }
+class ErrorReward;
+class Inven;
+class Character;
+class NPC;
+class TRandomObject;
+class TCharacter;
+class Skill;
+class Level;
+class Grade;
+class Item;
+class TStage;
+class TDungeon;
+class BlackSmith;
+class ItemData;
 
 class DataManager : public Singleton<DataManager> {
 public:
@@ -48,6 +65,43 @@ public:
     static inline std::string initionalUserID;
     bool isLoaded = false;
 
+    // The containers, made once for the run in this order and filled by the start-up.
+    static ErrorReward error;
+    static Inven inven;
+    static Character character;  ///< the hero
+    static Character spirit;
+    static TCharacter TChar;
+    static Skill skill;
+    static Level level;
+    static Grade grade;
+    static Item item;
+    static TStage stage;
+    static TDungeon dungeon;
+    static NPC npc;
+    static BlackSmith blacksmith;
+    static TRandomObject randomobject;
+    /// The refund collected by the repair pass, per currency.
+    static std::map<MoneyType, engine::BigInt> recovery;
+
+    /// Stores the main containers together, after a change that touches several of them.
+    static void SaveAllData();
+    /// The design tables, in an order where each reads only what the ones before it loaded.
+    static void LoadTableData();
+    /// The saved containers, merged with the tables.
+    static void LoadAllData();
+    /// Mends known damage in saved data.
+    static void CheckInvalid();
+    /// Brings saves of older versions up to date; `lastVersion` is the version that last ran ("" when new).
+    static void CheckOldVersion(std::string_view lastVersion);
+    /// Adds the prices paid for an item that the repair pass removes to `recovery`.
+    static void ItemRecovery(const ItemData& removed);
+    /// The whole start-up up to the wait for the pools: tables, saves, repair, migrations, "LastVersion".
+    static void LoadEverything();
+    /// Whether the start-up has loaded every container; before that, pausing or quitting stores nothing.
+    static bool DataReady() { return dataReady_; }
+    /// Developer panel: 10000 of each currency.
+    static void GetGold();
+
     /// The store and this device's identifier; set by the app before any value is read or written.
     static void AttachStore(engine::PreferencesStore* store, std::string deviceId);
     static engine::PreferencesStore* Store();
@@ -79,6 +133,8 @@ protected:
     void Awake() override;
 
 private:
+    static void ResetContainers();
+    static inline bool dataReady_ = false;
     static std::string Seal(std::string_view value);
     static std::optional<std::string> Unseal(std::string_view stored, bool& undecodable);
 };

@@ -189,4 +189,5 @@ void DataManager::ResetStatics() {
     g_deviceId.clear();
     savable = true;
     initionalUserID.clear();
+    ResetContainers();
 }

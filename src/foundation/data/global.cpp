@@ -5,6 +5,8 @@
 
 #include "foundation/data/data_xls.h"
 #include "foundation/data/number_text.h"
+#include "platform/core/big_int.h"
+#include "platform/core/composite_format.h"
 
 namespace {
 
@@ -72,6 +74,23 @@ void Global::LoadGlobalTableData() {
     T_Rare_Artifact_Buy_Limit = ReadInt(43);
     T_Max_Have_Rune_Triangle = ReadInt(44);
     T_Max_Have_Rune_Square = ReadInt(45);
+}
+
+bool Global::IsSuccessPer(float per) {
+    return random_.Value01() <= per * 0.01f;
+}
+
+std::string Global::ConvertSIPrefixes(const engine::BigInt& value, std::string_view format) {
+    static const engine::BigInt kMillion(1000000);
+    static const engine::BigInt kThousand(1000);
+    static const engine::BigInt kTenth(100000);
+    auto plain = [&](const engine::BigInt& v) {
+        return engine::FormatValue(engine::FormatArg(v), format).value_or(v.ToString());
+    };
+    if (value >= kMillion) return plain(value / kMillion) + "." + ((value % kMillion) / kTenth).ToString() + "M";
+    if (value >= kThousand)
+        return engine::FormatText("{0:F1}K", static_cast<float>(value.ToInt64Saturated()) / 1000.0f);
+    return plain(value);
 }
 
 int Global::CountArguments(std::string_view str) {

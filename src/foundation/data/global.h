@@ -8,6 +8,11 @@
 #include <string_view>
 
 #include "economy/inventory/money_type.h"
+#include "platform/core/random.h"
+
+namespace engine {
+class BigInt;
+}
 
 class Global {
 public:
@@ -80,9 +85,18 @@ public:
     static inline bool isInvincible = false;
     static inline bool isBuyEverything = false;
 
+    /// The game's one source of chance. The app seeds it at start-up; tests may seed it for a known run.
+    static engine::Random& Rand() { return random_; }
+    static void SeedRandom(uint64_t seed) { random_ = engine::Random(seed); }
+
     /// Reads the tunable constants. A missing or bad cell throws and leaves the later constants as they were.
     static void LoadGlobalTableData();
     static float NormalizePer(float per) { return per * 0.01f; }
+    /// A uniform value in [0, 1] is at most per percent: 100 always succeeds.
+    static bool IsSuccessPer(float per);
+    /// The short display of an amount: "12.3M" (millions, one truncated decimal), "1.3K", or the plain number
+    /// written with `format` ("" for plain digits, "N0" for grouped digits; not applied to the K form).
+    static std::string ConvertSIPrefixes(const engine::BigInt& value, std::string_view format = "");
     /// How many placeholders a text holds in a row from {0}.
     static int CountArguments(std::string_view str);
     /// Also true for "0".
@@ -91,4 +105,7 @@ public:
     static float VecToDeg(glm::vec3 v);
     /// Puts every constant and switch back to its starting value (a fresh run).
     static void Reset();
+
+private:
+    static inline engine::Random random_{0};
 };

@@ -1,0 +1,252 @@
+#include "economy/inventory/inven.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <stdexcept>
+
+#include "economy/characters/character.h"
+#include "economy/skills/skill.h"
+#include "foundation/clock/time_manager.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/global.h"
+
+namespace {
+
+constexpr MoneyType kCurrencies[] = {MoneyType::Gold,  MoneyType::Ruby,  MoneyType::Crystal,
+                                     MoneyType::Jelly, MoneyType::Medal, MoneyType::Divine};
+
+int StartAmount(MoneyType type) {
+    switch (type) {
+        case MoneyType::Gold: return Global::T_START_GOLD;
+        case MoneyType::Ruby: return Global::T_START_RUBY;
+        case MoneyType::Crystal: return Global::T_START_CRYSTAL;
+        case MoneyType::Jelly: return Global::T_START_JELLY;
+        case MoneyType::Medal: return Global::T_START_MEDAL;
+        case MoneyType::Divine: return Global::T_START_DIVINE;
+        default: return 0;
+    }
+}
+
+int32_t ReadLevel(const char* key, int def) {
+    auto v = engine::BigInt::Parse(DataManager::LOADDATA(key, std::to_string(def)));
+    return v && v->FitsInt64() ? int32_t(std::clamp<int64_t>(v->ToInt64Saturated(), INT32_MIN, INT32_MAX)) : 0;
+}
+
+}  // namespace
+
+Inven::Inven()
+    : weaponList(DataManager::WEAPON_DATA_KEY),
+      shieldList(DataManager::SHIELD_DATA_KEY),
+      accList(DataManager::ACC_DATA_KEY),
+      artifactList(DataManager::ARTIFACT_DATA_KEY),
+      deliveryList(DataManager::DELIVERY_DATA_KEY),
+      materialList(DataManager::MATERIAL_DATA_KEY),
+      costumeList(DataManager::COSTUME_DATA_KEY) {}
+
+Money& Inven::GetMoney(MoneyType type) {
+    return money.at(type);
+}
+
+std::vector<ItemList*> Inven::AllLists() {
+    return {&weaponList, &shieldList, &accList, &artifactList, &deliveryList, &materialList, &costumeList};
+}
+
+std::vector<const ItemList*> Inven::AllLists() const {
+    return {&weaponList, &shieldList, &accList, &artifactList, &deliveryList, &materialList, &costumeList};
+}
+
+ItemList* Inven::ListOf(ItemKind kind) {
+    return const_cast<ItemList*>(static_cast<const Inven*>(this)->ListOf(kind));
+}
+
+const ItemList* Inven::ListOf(ItemKind kind) const {
+    switch (kind) {
+        case ItemKind::WEAPON: return &weaponList;
+        case ItemKind::SHIELD: return &shieldList;
+        case ItemKind::ACC: return &accList;
+        case ItemKind::ARTIFACT:
+        case ItemKind::RARE_ARTIFACT: return &artifactList;
+        case ItemKind::DELIVERY: return &deliveryList;
+        case ItemKind::CRAFT: return &materialList;
+        case ItemKind::COSTUME: return &costumeList;
+        default: return nullptr;
+    }
+}
+
+void Inven::LoadData() {
+    for (ItemList* l : AllLists())
+        l->Load();
+
+    std::set<int> tableIds;
+    for (const ItemPtr& row : DataManager::item.list) {
+        tableIds.insert(row->id);
+        if (ItemList* l = ListOf(row->type)) CheckList(*l, row);
+    }
+    for (ItemList* l : AllLists())
+        std::erase_if(l->list, [&](const ItemPtr& r) { return !tableIds.contains(r->id); });
+
+    for (auto& r : weaponList.list)
+        r->CheckReinforce();
+    for (auto& r : shieldList.list)
+        r->CheckReinforce();
+
+    money.clear();
+    for (MoneyType type : kCurrencies) {
+        Money m(type);
+        std::string text = DataManager::LOADDATA(MoneyKey(type), std::to_string(StartAmount(type)));
+        m.Set(engine::BigInt::Parse(text).value_or(engine::BigInt(0)));
+        money.emplace(type, m);
+    }
+    LevelDungeon = ReadLevel(DataManager::LEVEL_DUNGEON_KEY, Global::T_Start_Dungeon_Level);
+    LevelPortal = ReadLevel(DataManager::LEVEL_PORTAL_KEY, Global::T_Start_Portal_Level);
+    CheckArtifact();
+}
+
+void Inven::CheckInvenCommonData() {
+    DataManager::character.SyncData();
+    DataManager::spirit.SyncData();
+}
+
+namespace {
+
+struct Production {
+    SkillEffectType made;
+    MoneyType currency;
+    SkillEffectType doubled;
+};
+constexpr Production kProductions[] = {
+    {SkillEffectType::AUTO_RUBY_MADE, MoneyType::Ruby, SkillEffectType::RUBY_MADE_2X},
+    {SkillEffectType::AUTO_CRYSTAL_MADE, MoneyType::Crystal, SkillEffectType::CRYSTAL_MADE_2X},
+    {SkillEffectType::AUTO_JELLY_MADE, MoneyType::Jelly, SkillEffectType::JELLY_MADE_2X},
+    {SkillEffectType::AUTO_MEDAL_MADE, MoneyType::Medal, SkillEffectType::MEDAL_MADE_2X},
+    {SkillEffectType::AUTO_GODWATER_MADE, MoneyType::Divine, SkillEffectType::DIVINE_MADE_2X},
+};
+
+}  // namespace
+
+void Inven::CheckArtifact() {
+    TimeManager* clock = TimeManager::instance;
+    if (!clock) return;
+    Skill& registry = DataManager::skill;
+    for (const ItemPtr& a : artifactList.list) {
+        if (!registry.isExist(a->skill_1)) continue;
+        float period = registry.GetValue(a->skill_1, a->reinforce);
+        if (!(period > 0)) continue;
+        const SkillEffect& effect = registry.EffectOf(a->skill_1);
+        for (const Production& p : kProductions) {
+            if (effect.type != p.made) continue;
+            const int32_t amount = effect.production_quanity;
+            clock->AddTimeAction(p.made, period, [p, amount] {
+                int64_t made = int64_t(amount) * DataManager::skill.isGet2X(p.doubled);
+                DataManager::inven.GetMoney(p.currency).AddValue(made, true);
+            });
+        }
+        // The automatic level-up of the selected item joins the clock with the reinforcement tab.
+    }
+}
+
+void Inven::CheckList(ItemList& list, const ItemPtr& row) {
+    if (ItemPtr owned = list.Find(row->id)) {
+        owned->LoadData(DataManager::item.FindItemData(row->id));
+        return;
+    }
+    if (row->beginning == ItemBeginning::NonAcheive) return;
+    row->reinforce = row->beginningLevel;
+    list.list.push_back(row);
+}
+
+void Inven::SaveData() {
+    for (ItemList* l : AllLists())
+        l->Save();
+    for (auto& [type, m] : money)
+        m.SaveData();
+    DataManager::SAVEDATA(DataManager::LEVEL_DUNGEON_KEY, std::to_string(LevelDungeon));
+    DataManager::SAVEDATA(DataManager::LEVEL_PORTAL_KEY, std::to_string(LevelPortal));
+}
+
+void Inven::SaveItem(const ItemData& item) {
+    if (const ItemList* l = ListOf(item.type)) l->Save();
+}
+
+ItemPtr Inven::FindItemData(int id) const {
+    for (const ItemList* l : AllLists())
+        if (ItemPtr r = l->Find(id)) return r;
+    return nullptr;
+}
+
+bool Inven::isHaveItem(ItemKind kind, int id) const {
+    const ItemList* l = ListOf(kind);
+    return l && l->Find(id);
+}
+
+void Inven::GetItem(const ItemPtr& item) {
+    if (!item) return;
+    ItemList* l = ListOf(item->type);
+    if (l && !l->Find(item->id)) {
+        // Only a new item starts at its beginning level: a package may hand out an item already owned.
+        item->reinforce = item->beginningLevel;
+        l->list.push_back(item);
+        if (item->type == ItemKind::WEAPON || item->type == ItemKind::SHIELD) CheckInvenCommonData();
+    } else if (!l) {
+        item->reinforce = item->beginningLevel;
+    }
+    if (item->type == ItemKind::COSTUME) CheckInvenCommonData();
+    SaveData();
+}
+
+int32_t Inven::GetItemNum(ItemKind kind) const {
+    const int k = int(kind);
+    if (k < 1 || k > 8) return 0;
+    const ItemList* l = ListOf(kind);
+    std::set<int32_t> orders;
+    for (const auto& r : l->list)
+        if (r->type == kind) orders.insert(r->sort_order);
+    return int32_t(orders.size());
+}
+
+int32_t Inven::GetLevelupNum() const {
+    int64_t sum = 0;
+    for (const ItemList* l : {&weaponList, &shieldList})
+        for (const auto& r : l->list)
+            sum += r->reinforce;
+    return int32_t(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t Inven::GetRankupNum() const {
+    int32_t n = 0;
+    for (const ItemList* l : {&weaponList, &shieldList})
+        for (const auto& r : l->list)
+            n += r->isRankUp ? 1 : 0;
+    return n;
+}
+
+void Inven::RankUp(const ItemPtr& before, const ItemPtr& after) {
+    if (!before || !after || !before->isRankupAble) return;
+    switch (before->type) {
+        case ItemKind::WEAPON:
+        case ItemKind::SHIELD:
+            ChangeItem(*ListOf(before->type), before, after);
+            for (Character* who : {&DataManager::character, &DataManager::spirit}) {
+                int32_t worn = before->type == ItemKind::WEAPON ? who->weaponId : who->shieldId;
+                if (worn == before->id) who->EquipItem(after);
+            }
+            break;
+        case ItemKind::ACC:
+        case ItemKind::ARTIFACT:
+        case ItemKind::CRAFT:
+        case ItemKind::COSTUME: ChangeItem(*ListOf(before->type), before, after); break;
+        default: break;
+    }
+    SaveData();
+}
+
+void Inven::ChangeItem(ItemList& list, const ItemPtr& before, const ItemPtr& after) {
+    before->isRankUp = true;
+    after->beginning = ItemBeginning::Acheive;
+    after->exp = before->exp;
+    auto it = std::find_if(list.list.begin(), list.list.end(), [&](const ItemPtr& r) { return r->id == before->id; });
+    if (it == list.list.end()) it = list.list.empty() ? list.list.end() : list.list.end() - 1;
+    list.list.insert(it, after);
+    CheckInvenCommonData();
+}

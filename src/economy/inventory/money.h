@@ -1,0 +1,26 @@
+#pragma once
+// One currency held as a whole number of any size. AddValue is the only way to earn and spend it.
+
+#include <string>
+
+#include "economy/inventory/money_type.h"
+#include "platform/core/big_int.h"
+
+class Money {
+public:
+    explicit Money(MoneyType type = MoneyType::None) : type(type) {}
+
+    engine::BigInt money;
+    MoneyType type;
+
+    const engine::BigInt& Get() const { return money; }
+    void Set(const engine::BigInt& amount);
+    /// Earns (amount > 0) or spends (amount < 0). A result below zero is refused: false, nothing changes. With the
+    /// developer switch isCheatNoMoney a spend succeeds and changes nothing.
+    bool AddValue(const engine::BigInt& amount, bool save);
+    void SaveData() const;
+    std::string ToString() const { return money.ToString(); }
+};
+
+/// The stored key of a currency: its name.
+const char* MoneyKey(MoneyType type);

@@ -1,0 +1,39 @@
+#include "economy/items/grade.h"
+
+#include "economy/tables/table_cells.h"
+#include "foundation/data/data_xls.h"
+
+void Grade::LoadData() {
+    using namespace table_cells;
+    dic.clear();
+    for (int y = 0; y < kRowCount; ++y) {
+        const CsvRow& row = DataXls::Table_Data("Grade", y);
+        GradeData d;
+        d.grade = ItemGrade(Int(row, 0));
+        d.icon_file_name = Text(row, 2);
+        d.max_level = LenientInt(row, 3);
+        d.is_rankup_able = Flag(row, 4);
+        d.rankup_cost_ruby = LenientInt(row, 5);
+        d.rankup_cost_divine = LenientInt(row, 6);
+        d.increase_hp = LenientInt(row, 7);
+        d.increase_atk = LenientInt(row, 8);
+        d.levelup_cost_gold = LenientInt(row, 9);
+        d.levelup_cost_gold_increase_per = LenientFloat(row, 10) * 0.01f;
+        d.levelup_cost_divine = LenientInt(row, 11);
+        d.levelup_cost_divine_increase = LenientInt(row, 12);
+        d.artifact_gain_divine_exp = LenientInt(row, 13);
+        d.stamina_cost = LenientInt(row, 14);
+        d.levelup_cost_jelly = LenientInt(row, 15);
+        d.levelup_cost_jelly_increase = LenientInt(row, 16);
+        d.levelup_cost_crystal = LenientInt(row, 17);
+        d.levelup_cost_crystal_increase = LenientInt(row, 18);
+        d.levelup_cost_medal = LenientInt(row, 19);
+        d.levelup_cost_medal_increase = LenientInt(row, 20);
+        dic[d.grade] = d;
+    }
+}
+
+const GradeData* Grade::Find(ItemGrade grade) const {
+    auto it = dic.find(grade);
+    return it == dic.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,229 @@
+#include "economy/skills/skill.h"
+
+#include <stdexcept>
+
+#include "economy/creatures/object_data.h"
+#include "economy/inventory/inven.h"
+#include "economy/stages/dungeon_data.h"
+#include "economy/tables/table_cells.h"
+#include "foundation/data/data_manager_json.h"
+#include "foundation/data/data_xls.h"
+#include "foundation/data/global.h"
+#include "platform/core/composite_format.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+
+namespace {
+
+struct SkillSave {
+    int32_t id = 0;
+    int32_t reinforce = 0;
+    bool unlocked = false;
+};
+KELVAND_JSON_RECORD(SkillSave, id, reinforce, unlocked)
+
+struct SkillDataList {
+    std::vector<SkillSave> reinforces;
+};
+KELVAND_JSON_RECORD(SkillDataList, reinforces)
+
+/// v × 0.01 × base when the effect is a percentage, else v.
+double OfBase(float v, bool percent, double base) {
+    return percent ? double(v * 0.01f) * base : double(v);
+}
+
+void Add(int64_t& field, double amount) {
+    field = engine::SaturatingAdd(field, engine::RoundToInt<int64_t>(amount));
+}
+
+}  // namespace
+
+void Skill::LoadData() {
+    skills.clear();
+    skillEffects.clear();
+    mainSkills.clear();
+    mainSkillValue.clear();
+    order.clear();
+    for (int y = 0; y < kSkillRows; ++y) {
+        SkillData d;
+        d.LoadData(DataXls::Table_Data("Skill", y));
+        d.y = y;
+        if (!skills.emplace(d.id, d).second) throw std::invalid_argument("Skill id twice: " + std::to_string(d.id));
+        order.push_back(d.id);
+    }
+    for (int y = 0; y < kSkillRows; ++y) {
+        SkillEffect e;
+        e.LoadData(DataXls::Table_Data("Skill_Effect", y));
+        if (!skillEffects.emplace(e.id, e).second)
+            throw std::invalid_argument("Skill_Effect id twice: " + std::to_string(e.id));
+    }
+    for (int y = 0; y < kMainSkillRows; ++y) {
+        MainSkill m;
+        try {
+            const CsvRow& row = DataXls::Table_Data("Main_Skill", y);
+            m.id = table_cells::Int(row, 0);
+            m.type = MainSkillType(table_cells::Int(row, 1));
+            m.skill_id = table_cells::Int(row, 2);
+        } catch (const std::exception& e) {
+            engine::Log::Error(e.what());
+        }
+        mainSkills.push_back(m);
+    }
+    SkillDataList saved;
+    saved_state::LoadData(DataManager::SKILL_KEY, saved);
+    for (const auto& s : saved.reinforces)
+        if (auto it = skills.find(s.id); it != skills.end()) it->second.reinforce = s.reinforce;
+    for (const MainSkill& m : mainSkills) {
+        auto it = skills.find(m.skill_id);
+        if (it == skills.end()) continue;
+        SkillData& d = it->second;
+        if (d.reinforce >= d.max_reinforce) d.reinforce = d.max_reinforce;
+        mainSkillValue.push_back(&d);
+    }
+}
+
+void Skill::SaveData() const {
+    SkillDataList list;
+    for (int32_t id : order) {
+        const SkillData& d = skills.at(id);
+        list.reinforces.push_back({d.id, d.reinforce, d.unlocked});
+    }
+    saved_state::SaveData(DataManager::SKILL_KEY, list);
+}
+
+SkillData& Skill::Get(int32_t id) {
+    auto it = skills.find(id);
+    if (it == skills.end()) throw std::out_of_range("no skill " + std::to_string(id));
+    return it->second;
+}
+
+SkillEffect& Skill::EffectOf(int32_t id) {
+    int32_t effect = Get(id).effect_1_id;
+    auto it = skillEffects.find(effect);
+    if (it == skillEffects.end()) throw std::out_of_range("no skill effect " + std::to_string(effect));
+    return it->second;
+}
+
+void Skill::CheckReinforce(int32_t id, int level) {
+    EffectOf(id).CheckReinforce(level);
+}
+
+float Skill::GetValue(int32_t id) {
+    return GetValue(id, Get(id).reinforce);
+}
+
+float Skill::GetValue(int32_t id, int level) {
+    SkillEffect& e = EffectOf(id);
+    e.CheckReinforce(level);
+    return e.GetValue();
+}
+
+float Skill::GetIncreaseValue(int32_t id) {
+    return EffectOf(id).GetIncreaseValue();
+}
+
+bool Skill::IsPercentage(int32_t id) {
+    return EffectOf(id).IsPercentage();
+}
+
+float Skill::GetSkillEffectValue(SkillEffectType type, SkillTarget target, SkillEffectStat stat) {
+    float sum = 0;
+    for (SkillData* d : mainSkillValue) {
+        if (target != SkillTarget::None && d->target_type != target) continue;
+        const SkillEffect& e = EffectOf(d->id);
+        if (e.type != type) continue;
+        if (stat != SkillEffectStat::NONE && e.target_stat != stat) continue;
+        sum += GetValue(d->id, d->reinforce);
+    }
+    return sum;
+}
+
+void Skill::ApplyMainSkill(ObjectData& stats, SkillTarget target) {
+    for (SkillData* d : mainSkillValue)
+        if (d->target_type == target) ApplySkillEffectPercent(stats, d->id, d->reinforce);
+}
+
+void Skill::ApplySkillEffectPercent(ObjectData& r, int32_t id, int level) {
+    const float v = GetValue(id, level);
+    const bool p = IsPercentage(id);
+    const SkillEffect& e = EffectOf(id);
+    auto count = [&](int64_t n) { return double(v * 0.01f) * double(n); };
+    const Inven& inven = DataManager::inven;
+    using P = SkillEffectPercent;
+    switch (e.percentage_type) {
+        case P::NONE: {
+            using S = SkillEffectStat;
+            switch (e.target_stat) {
+                case S::NONE: break;
+                case S::CURRENT_HP:
+                case S::MAX_HP: Add(r.hp, OfBase(v, p, double(r.hp_real))); break;
+                case S::ATTACK_DAMAGE: Add(r.atk, OfBase(v, p, double(r.atk_real))); break;
+                case S::CRITICAL_PER: r.criticalPer += v; break;
+                case S::DODGE_PER: r.dodgePer += v; break;
+                case S::ATTACK_SPEED: r.attackSpeed += v; break;
+                case S::MOVE_SPEED: r.moveSpeed += v; break;
+                case S::EXP: r.exp = engine::SaturatingAdd(r.exp, engine::Truncate<int32_t>(v)); break;
+                case S::LEVEL: r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v)); break;
+                case S::COOLTIME:
+                    if (e.type == SkillEffectType::COOLTIME_MAGIC_MISSILE) r.cooldown_1 += v;
+                    if (e.type == SkillEffectType::COOLTIME_ARTOMIC_RAY) r.cooldown_2 += v;
+                    if (e.type == SkillEffectType::COOLTIME_METEOR_RAIN) r.cooldown_3 += v;
+                    break;
+                default: throw std::out_of_range("target_stat " + std::to_string(int(e.target_stat)));
+            }
+            break;
+        }
+        case P::CURRENT_ATTACK_DAMAGE: r.atk_damage += v; break;
+        case P::CURRENT_HIT_DAMAGE: r.hit_datame += v; break;
+        case P::CURRENT_HP:
+        case P::MAX_HP: Add(r.hp, OfBase(v, p, double(r.hp_real))); break;
+        case P::CURRENT_ATK: Add(r.atk, OfBase(v, p, double(r.atk_real))); break;
+        case P::CURRENT_CRITICAL: r.criticalPer += v; break;
+        case P::CURRENT_DODGE: r.dodgePer += v; break;
+        case P::CURRENT_ATK_SPEED: r.attackSpeed += v; break;
+        case P::CURRENT_MOVE_SPEED: r.moveSpeed += v; break;
+        case P::CURRENT_EXP: Add(r.exp, OfBase(v, p, double(r.exp))); break;
+        case P::CURRENT_LEVEL: r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v)); break;
+        case P::COUNT_WEAPON: Add(r.atk, count(inven.GetItemNum(ItemKind::WEAPON))); break;
+        case P::COUNT_SHIELD: Add(r.hp, count(inven.GetItemNum(ItemKind::SHIELD))); break;
+        case P::COUNT_BOSS: break;  // the boss count joins with the achievement container
+        case P::COUNT_DUNGEON_ENTER: Add(r.atk, count(DataManager::dungeon.GetTotalDungeonEnterNum())); break;
+        case P::COUNT_EQUIP_LEVELUP: Add(r.atk, count(inven.GetLevelupNum())); break;
+        case P::COUNT_EQUIP_RANKUP: Add(r.atk, count(inven.GetRankupNum())); break;
+        case P::COUNT_COSTUME: {
+            double amount = count(inven.GetItemNum(ItemKind::COSTUME));
+            if (e.target_stat == SkillEffectStat::ATTACK_DAMAGE) Add(r.atk, amount);
+            if (e.target_stat == SkillEffectStat::MAX_HP) Add(r.hp, amount);
+            break;
+        }
+        default:
+            if (int(e.percentage_type) < 0 || int(e.percentage_type) > 38)
+                throw std::out_of_range("percentage_type " + std::to_string(int(e.percentage_type)));
+            break;
+    }
+}
+
+ItemPtr Skill::FindSkillType(SkillEffectType type) {
+    for (const ItemPtr& a : DataManager::inven.artifactList.list) {
+        if (a->isRankUp) continue;
+        if (EffectOf(a->skill_1).type == type) return a;
+    }
+    return nullptr;
+}
+
+bool Skill::isSuccessArtifact(SkillEffectType type) {
+    ItemPtr a = FindSkillType(type);
+    return a && Global::IsSuccessPer(GetValue(a->skill_1, a->reinforce));
+}
+
+float Skill::GetArtifactEffectValue(SkillEffectType type) {
+    ItemPtr a = FindSkillType(type);
+    return a ? GetValue(a->skill_1, a->reinforce) * 0.01f : 0.0f;
+}
+
+bool Skill::Reinforce(int32_t id, int level) {
+    (void)level;
+    float chance = Get(id).probability;
+    engine::Log::Info(engine::FormatText("스킬 강화 시도, 확률 : {0}%", chance));
+    return Global::IsSuccessPer(chance);
+}

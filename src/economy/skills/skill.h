@@ -1,0 +1,58 @@
+#pragma once
+// The skill registry: every skill and effect by id, the main skills of the hero, the smith and the spirit, value
+// queries, applying skills to a stat record and the chance effects of owned artifacts. Stores the skill levels.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "economy/items/item.h"
+#include "economy/skills/skill_data.h"
+#include "economy/skills/skill_effect.h"
+
+class ObjectData;
+
+struct MainSkill {
+    int32_t id = 0;
+    MainSkillType type = MainSkillType::Character;
+    int32_t skill_id = 0;
+};
+
+class Skill {
+public:
+    static constexpr int kSkillRows = 715;
+    static constexpr int kMainSkillRows = 32;
+
+    std::map<int32_t, SkillData> skills;
+    std::map<int32_t, SkillEffect> skillEffects;
+    std::vector<MainSkill> mainSkills;
+    std::vector<SkillData*> mainSkillValue;
+    /// Skill ids in table order (the stored list keeps it).
+    std::vector<int32_t> order;
+
+    void LoadData();
+    void SaveData() const;
+    /// The skill's value at its own level, or at a level.
+    float GetValue(int32_t id);
+    float GetValue(int32_t id, int level);
+    float GetIncreaseValue(int32_t id);
+    bool IsPercentage(int32_t id);
+    void CheckReinforce(int32_t id, int level);
+    /// The sum of the main skills of one effect type, for a target (None: all) and a stat (NONE: all).
+    float GetSkillEffectValue(SkillEffectType type, SkillTarget target, SkillEffectStat stat);
+    void ApplyMainSkill(ObjectData& stats, SkillTarget target);
+    void ApplySkillEffectPercent(ObjectData& stats, int32_t id, int level);
+    /// The first owned, not ranked-up artifact whose skill has an effect of this type.
+    ItemPtr FindSkillType(SkillEffectType type);
+    bool isSuccessArtifact(SkillEffectType type);
+    int32_t isGet2X(SkillEffectType type) { return isSuccessArtifact(type) ? 2 : 1; }
+    float GetArtifactEffectValue(SkillEffectType type);
+    bool isExist(int32_t id) const { return skills.contains(id); }
+    /// One upgrade roll of an item skill: its `probability` is the chance in percent.
+    bool Reinforce(int32_t id, int level);
+
+    /// The skill and its first effect; throws std::out_of_range for an unknown id.
+    SkillData& Get(int32_t id);
+    SkillEffect& EffectOf(int32_t id);
+};

@@ -1,0 +1,149 @@
+#include "economy/stages/dungeon_data.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "economy/tables/table_cells.h"
+#include "foundation/clock/time_manager.h"
+#include "foundation/data/data_manager_json.h"
+#include "foundation/data/data_xls.h"
+#include "foundation/data/global.h"
+#include "foundation/data/number_text.h"
+#include "platform/core/composite_format.h"
+#include "platform/core/date_time.h"
+#include "platform/core/world.h"
+
+KELVAND_JSON_RECORD(DungeonData, enter_num_record, enter_num, limit_time, highStage, currentStage, portalStage,
+                    isContinue, isAuto, id)
+KELVAND_JSON_RECORD(DungeonList, list)
+KELVAND_JSON_RECORD(DungeonDamage, best, best_daily, reward_date)
+
+namespace {
+
+engine::DateTime Now() {
+    return engine::DateTime::Now(engine::World::Current().GetClock());
+}
+
+/// The time of day of the daily reset; midnight when the constant cannot be read.
+int64_t ResetTimeOfDay() {
+    auto t = engine::DateTime::Parse(Global::T_Dungeon_Reset_Time);
+    if (!t) {
+        // A time of day alone ("05:00:00") is read against any date.
+        t = engine::DateTime::Parse("2000-01-01 " + Global::T_Dungeon_Reset_Time);
+    }
+    return t ? t->TimeOfDaySeconds() : 0;
+}
+
+}  // namespace
+
+void DungeonData::LoadData(const CsvRow& c) {
+    using namespace table_cells;
+    id = Int(c, 0);
+    type = DungeonType(Int(c, 1));
+    nameid = LenientInt(c, 4);
+    descid = LenientInt(c, 6);
+    image = Text(c, 7);
+    normal_stage_group_id = Int(c, 8);
+    boss_stage_group_id = Int(c, 9);
+    boss_stage_frequency = Int(c, 10);
+    elevator_able_stage = Int(c, 11);
+    elevator_cost_per = Float(c, 12);
+    stage_group_id = Int(c, 13);
+    enter_limit = Flag(c, 14);
+    enter_limit_num = Int(c, 15);
+    dungeon_reinforce_desc = Text(c, 18);
+    elevator_reinforce_desc = Text(c, 22);
+    elevator_config_desc = Text(c, 26);
+    sweep_shop_id = Int(c, 31);
+    open_achieve_id = Int(c, 32);
+    time_limit = Int(c, 33);
+    enter_asset_name = Text(c, 34);
+}
+
+bool DungeonData::IsOpen() {
+    if (limit_time.empty()) return false;
+    auto due = engine::DateTime::Parse(limit_time);
+    if (due && !(Now() > *due)) return false;
+    enter_num = 0;
+    limit_time.clear();
+    return true;
+}
+
+void DungeonData::CheckTime() {
+    if (IsOpen()) DataManager::dungeon.SaveData();
+}
+
+void DungeonData::Enter() {
+    if (enter_num < std::numeric_limits<int32_t>::max()) ++enter_num;
+    if ((enter_limit || limit_time.empty()) && enter_num_record < std::numeric_limits<int32_t>::max())
+        ++enter_num_record;
+    if (limit_time.empty()) limit_time = Now().Date().AddDays(1).AddSeconds(double(ResetTimeOfDay())).ToString();
+}
+
+bool DungeonData::Sweep() {
+    if (enter_limit && enter_num >= enter_limit_num) return false;
+    Enter();
+    // The range reward of the sweep is paid by the reward rules; the dungeons are stored here.
+    DataManager::dungeon.SaveData();
+    return true;
+}
+
+void TDungeon::LoadData() {
+    saved_state::LoadData(DataManager::DUNGEON_KEY, dungeons);
+    saved_state::LoadData(DataManager::DUNGEON_DAMAGE_KEY, damage);
+    gameSpeed = ParseFloatText(DataManager::LOADDATA(DataManager::DUNGEON_SPEED_KEY, "1")).value_or(1.0f);
+    for (int y = 0; y < kRowCount; ++y) {
+        const CsvRow& row = DataXls::Table_Data("Dungeon", y);
+        const int32_t rowId = table_cells::Int(row, 0);
+        DungeonData* saved = nullptr;
+        for (auto& d : dungeons.list)
+            if (d.id == rowId) saved = &d;
+        if (!saved) saved = &dungeons.list.emplace_back();
+        saved->LoadData(row);
+    }
+    std::erase_if(dungeons.list, [](const DungeonData& d) { return d.nameid == 0; });
+    // Best stages reach the achievements once that container is loaded with the tables.
+    CheckTime();
+    ListenToClock();
+}
+
+void TDungeon::ListenToClock() {
+    if (listening_ || !TimeManager::instance) return;
+    listening_ = true;
+    TimeManager::instance->onSecond.Add([this] {
+        for (auto& d : dungeons.list)
+            d.CheckTime();
+    });
+}
+
+void TDungeon::SaveData() const {
+    saved_state::SaveData(DataManager::DUNGEON_KEY, dungeons);
+    saved_state::SaveData(DataManager::DUNGEON_DAMAGE_KEY, damage);
+    DataManager::SAVEDATA(DataManager::DUNGEON_SPEED_KEY, engine::FormatText("{0}", gameSpeed));
+}
+
+void TDungeon::CheckTime() {
+    bool any = false;
+    for (auto& d : dungeons.list)
+        any = d.IsOpen() || any;
+    if (any) SaveData();
+}
+
+DungeonData& TDungeon::FindDungeon(int32_t id) {
+    for (auto& d : dungeons.list)
+        if (d.id == id) return d;
+    throw std::out_of_range("no dungeon " + std::to_string(id));
+}
+
+bool TDungeon::IsInifiniteDungeonStage(int32_t group) const {
+    for (const auto& d : dungeons.list)
+        if (group != 0 && (d.normal_stage_group_id == group || d.boss_stage_group_id == group)) return true;
+    return false;
+}
+
+int32_t TDungeon::GetTotalDungeonEnterNum() const {
+    int64_t sum = 0;
+    for (const auto& d : dungeons.list)
+        sum += d.enter_num_record;
+    return int32_t(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+}

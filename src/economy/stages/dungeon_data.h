@@ -1,0 +1,83 @@
+#pragma once
+// The dungeons of "Dungeon" merged with the player's progress: entries per day with a daily reset, best stages,
+// the dungeon game speed and the damage-dungeon record.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/data/csv_parser.h"
+
+enum class DungeonType : int32_t { Infinite = 1, Finite = 2, Damage = 3 };
+
+class DungeonData {
+public:
+    // Saved progress.
+    int32_t enter_num_record = 0;
+    int32_t enter_num = 0;
+    std::string limit_time;  ///< the next daily reset; empty when not entered since the last one
+    int32_t highStage = 0;
+    int32_t currentStage = 0, portalStage = 0;
+    bool isContinue = false, isAuto = false;
+    int32_t id = 0;
+
+    // Design values.
+    DungeonType type = DungeonType::Infinite;
+    int32_t nameid = 0, descid = 0;
+    std::string image;
+    int32_t normal_stage_group_id = 0, boss_stage_group_id = 0;
+    int32_t boss_stage_frequency = 0;
+    int32_t elevator_able_stage = 0;
+    float elevator_cost_per = 0;
+    int32_t stage_group_id = 0;
+    bool enter_limit = false;
+    int32_t enter_limit_num = 0;
+    std::string dungeon_reinforce_desc, elevator_reinforce_desc, elevator_config_desc;
+    int32_t sweep_shop_id = 0;
+    int32_t open_achieve_id = 0;
+    int32_t time_limit = 0;  ///< seconds
+    std::string enter_asset_name;
+
+    /// Fills the design values and keeps the progress. Throws when a strict cell does not parse.
+    void LoadData(const CsvRow& cells);
+    /// Runs the daily reset when it is due: true when it ran. A reset time that cannot be read counts as due.
+    bool IsOpen();
+    /// The daily reset check of the one-second tick: stores the dungeons when it ran.
+    void CheckTime();
+    void Enter();
+    /// An entry without playing; nothing at the daily limit.
+    bool Sweep();
+};
+
+/// The damage dungeon's best totals.
+struct DungeonDamage {
+    int64_t best = 0;
+    int64_t best_daily = 0;
+    std::string reward_date;
+};
+
+struct DungeonList {
+    std::vector<DungeonData> list;
+};
+
+class TDungeon {
+public:
+    static constexpr int kRowCount = 4;
+    DungeonList dungeons;
+    float gameSpeed = 1;
+    DungeonDamage damage;
+
+    void LoadData();
+    void SaveData() const;
+    /// Runs every due daily reset and stores the dungeons when any ran.
+    void CheckTime();
+    /// The dungeon with an id; throws std::out_of_range when there is none.
+    DungeonData& FindDungeon(int32_t id);
+    bool IsInifiniteDungeonStage(int32_t group) const;
+    int32_t GetTotalDungeonEnterNum() const;
+    /// The tick that checks each dungeon's daily reset once a second while the game clock runs.
+    void ListenToClock();
+
+private:
+    bool listening_ = false;
+};
