@@ -7,8 +7,8 @@ add_custom_target(kelvand_art
     COMMENT "Building atlases and rigs"
     VERBATIM)
 # The name check reads names.json, which the tables' build writes.
-if(TARGET kelvand_tables)
-    add_dependencies(kelvand_art kelvand_tables)
+if(TARGET kelvand_content_tables)
+    add_dependencies(kelvand_art kelvand_content_tables)
 endif()
 add_dependencies(kelvand_content kelvand_art)
 

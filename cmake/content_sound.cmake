@@ -31,7 +31,10 @@ foreach(score ${KELVAND_SOUND_SCORES})
 endforeach()
 
 # The tables list the sound names they use; when their build makes that list, index after it.
-set(sound_names ${KELVAND_CONTENT_DIR}/names.json)
+set(sound_names ${KELVAND_CONTENT_DIR}/${KELVAND_NAMES_FILE})
+if(NOT KELVAND_ASSET_NAME_CHECK)
+    set(sound_names ${KELVAND_CONTENT_DIR}/names.json)  # absent: the index skips the check
+endif()
 set(sound_index_depends ${sound_fragments} ${KELVAND_SOUND_SCRIPTS})
 get_source_file_property(sound_names_generated ${sound_names} GENERATED)
 if(sound_names_generated)

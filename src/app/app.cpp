@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include "app/scenes.h"
+#include "app/templates.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/startup/game_scene_manager.h"
 #include "foundation/text/localization_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
@@ -43,6 +45,7 @@ void App::ResetStatics() {
     DataXls::Reset();
     Global::Reset();
     DataManager::ResetStatics();
+    GameSceneManager::ResetStatics();
 }
 
 bool App::Open(std::string& error) {
@@ -94,6 +97,7 @@ bool App::Open(std::string& error) {
         return false;
     }
     LoadContent();
+    RegisterTemplates();
     RegisterScenes();
     world_->LoadScene(kFirstScene);
     return true;

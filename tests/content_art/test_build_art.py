@@ -37,6 +37,7 @@ class ArtBuildTest(unittest.TestCase):
             (self.art / folder).mkdir(parents=True)
         self.write("kit/panel.svg", svg(20, 10, "#00ff00", 'data-border="4,3,4,3"'))
         self.write("kit/pin.svg", svg(8, 6, "#0000ff", 'data-pivot="0.5,0"'))
+        self.write("kit/pin_alias.svg", svg(8, 6, "#0000ff", 'data-pivot="0.5,0"'))  # same text: drawn once
         self.write("shared/palette.py", 'GEMS = {"ruby": "#ff0000", "jade": "#00aa00"}\n')
         self.write("icons/gems.recipe.py",
                    "import palette\n"
@@ -92,7 +93,7 @@ class ArtBuildTest(unittest.TestCase):
         self.assertEqual(rig["slots"][0]["attachment"], "gem_ruby")
 
     def test_only_changed_sources_are_redrawn_and_output_is_deterministic(self):
-        self.assertIn("4 sprites in 2 atlases, 4 redrawn", self.build_ok())
+        self.assertIn("5 sprites in 2 atlases, 4 redrawn", self.build_ok())
         icons_png = (self.out / "atlas" / "icons.png").read_bytes()
         second = self.build_ok()
         self.assertIn("0 redrawn, 0 atlases repacked", second)
@@ -111,6 +112,7 @@ class ArtBuildTest(unittest.TestCase):
     def test_removed_sprites_and_atlases_leave_the_output(self):
         self.build_ok()
         (self.art / "kit" / "pin.svg").unlink()
+        (self.art / "kit" / "pin_alias.svg").unlink()
         (self.art / "icons" / "gems.recipe.py").unlink()
         (self.art / "rigs" / "blob.json").unlink()
         self.build_ok()
@@ -180,9 +182,17 @@ class PackerTest(unittest.TestCase):
                                  or a.y + a.height + 4 <= b.y or b.y + b.height + 4 <= a.y)
                         self.assertTrue(apart, f"{a.name} and {b.name} are closer than two paddings")
 
-    def test_a_small_atlas_gets_a_small_page(self):
+    def test_small_sprites_fill_the_gap_beside_a_large_one(self):
+        # Rows would put one small sprite beside the large one and start a second page for the rest.
+        sizes = [("large", 90, 100)] + [(f"small{i}", 20, 20) for i in range(8)]
+        pages = packer.pack(sizes, 128, 2)
+        self.assertEqual(len(pages), 1)
+        self.assertEqual(len(pages[0][1]), 9)
+
+    def test_a_page_is_cut_to_the_sprites_it_holds(self):
+        # Cells of 34 and 24 px side by side: 58 x 34, rounded up to whole groups of four pixels.
         [(size, _)] = packer.pack([("a", 30, 30), ("b", 20, 20)], 2048, 2)
-        self.assertEqual(size, (64, 64))
+        self.assertEqual(size, (60, 36))
 
 
 if __name__ == "__main__":

@@ -58,8 +58,17 @@ def collect_sources(art_root):
     return by_atlas
 
 
+def tool_hash():
+    """The art tools' own code: a change to the packer or the writer repacks every atlas."""
+    digest = hashlib.sha256()
+    here = Path(__file__).resolve().parent
+    for path in sorted([here / "build_art.py"] + list((here / "artlib").glob("*.py"))):
+        digest.update(path.read_bytes())
+    return digest.hexdigest()
+
+
 def atlas_key(atlas, sources, cache):
-    parts = [PACK_FORMAT_VERSION, atlas, str(SCALE), str(MAX_PAGE), str(PADDING)]
+    parts = [PACK_FORMAT_VERSION, tool_hash(), atlas, str(SCALE), str(MAX_PAGE), str(PADDING)]
     for source in sources:
         parts.append(f"{source.name}:{cache.key(source)}:{source.pivot}:{source.border}")
     return hashlib.sha256("\n".join(parts).encode("utf-8")).hexdigest()

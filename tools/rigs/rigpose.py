@@ -10,8 +10,6 @@ recipes (`sprites()`), rig JSON files and `rigs()` recipes in `content/art/rigs/
 import argparse
 import importlib.util
 import json
-import math
-import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -57,10 +55,6 @@ def load_rigs():
 
 # --- sprites as reusable SVG definitions ---------------------------------------------------------------------
 
-def _strip_ns(text):
-    return re.sub(r'\sxmlns="[^"]+"', "", text, count=1)
-
-
 class SpriteBook:
     """Holds each sprite once in <defs>, positioned so that its pivot is the origin."""
 
@@ -74,13 +68,7 @@ class SpriteBook:
 
     def ref(self, name):
         if name not in self.used:
-            text = self.sprites[name]
-            root = ET.fromstring(text)
-            w, h = float(root.get("width")), float(root.get("height"))
-            px, py = (float(v) for v in (root.get("data-pivot") or "0.5,0.5").split(","))
-            inner = _strip_ns(text).strip()
-            inner = re.sub(r"^<svg", f'<svg x="{-px * w:.3f}" y="{-(1 - py) * h:.3f}" overflow="visible"', inner)
-            self.used[name] = f'<g id="spr-{name}">{inner}</g>'
+            self.used[name] = f'<g id="spr-{name}">{nested(self.sprites[name])}</g>'
         return f"#spr-{name}"
 
     def tint(self, colour):
@@ -99,92 +87,21 @@ class SpriteBook:
         return "<defs>" + "".join(self.used.values()) + "</defs>"
 
 
-# --- posing ---------------------------------------------------------------------------------------------------
+# --- posing (shared with the recipes that compose figures) ------------------------------------------------------
 
-def _mul(a, b):
-    return (a[0] * b[0] + a[2] * b[1], a[1] * b[0] + a[3] * b[1], a[0] * b[2] + a[2] * b[3],
-            a[1] * b[2] + a[3] * b[3], a[0] * b[4] + a[2] * b[5] + a[4], a[1] * b[4] + a[3] * b[5] + a[5])
-
-
-def _local(x, y, degrees, sx, sy):
-    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
-    return (c * sx, s * sx, -s * sy, c * sy, x, y)
-
-
-def _bezier(curve, f):
-    cx1, cy1, cx2, cy2 = curve
-    lo, hi = 0.0, 1.0
-    for _ in range(30):
-        s = (lo + hi) / 2
-        x = 3 * (1 - s) ** 2 * s * cx1 + 3 * (1 - s) * s * s * cx2 + s ** 3
-        lo, hi = (s, hi) if x < f else (lo, s)
-    s = (lo + hi) / 2
-    return 3 * (1 - s) ** 2 * s * cy1 + 3 * (1 - s) * s * s * cy2 + s ** 3
-
-
-def sample(keys, t, count):
-    """The value of a key track at time t (keys are [time, values..., curve?])."""
-    if not keys:
-        return None
-    if t <= keys[0][0]:
-        return keys[0][1:1 + count]
-    for a, b in zip(keys, keys[1:]):
-        if a[0] <= t < b[0]:
-            curve = a[1 + count] if len(a) > 1 + count else None
-            f = (t - a[0]) / (b[0] - a[0])
-            if curve == "stepped":
-                f = 0.0
-            elif isinstance(curve, list):
-                f = _bezier(curve, f)
-            return [va + (vb - va) * f for va, vb in zip(a[1:1 + count], b[1:1 + count])]
-    return keys[-1][1:1 + count]
-
-
-def pose(rig, clip, t):
-    """World matrices of every bone and the attachment shown in every slot at time t of a clip."""
-    anim = rig["animations"].get(clip, {}) if clip else {}
-    world = {}
-    for bone in rig["bones"]:
-        track = anim.get("bones", {}).get(bone["name"], {})
-        dr = sample(track.get("rotate"), t, 1) or [0]
-        dx, dy = sample(track.get("translate"), t, 2) or [0, 0]
-        ks = sample(track.get("scale"), t, 2) or [1, 1]
-        local = _local(bone.get("x", 0) + dx, bone.get("y", 0) + dy, bone.get("rotation", 0) + dr[0],
-                       bone.get("scaleX", 1) * ks[0], bone.get("scaleY", 1) * ks[1])
-        parent = world.get(bone.get("parent"))
-        world[bone["name"]] = _mul(parent, local) if parent else local
-    shown = {}
-    for slot in rig["slots"]:
-        name = slot.get("attachment")
-        keys = anim.get("slots", {}).get(slot["name"], {}).get("attachment")
-        if keys:
-            for key in keys:
-                if key[0] <= t + 1e-9:
-                    name = key[1]
-        shown[slot["name"]] = name
-    return world, shown
+sys.path.insert(0, str(ART / "shared"))
+from figure_pose import matrix, nested, placed, pose  # noqa: E402
 
 
 def draw_pose(book, rig, clip, t, view):
-    world, shown = pose(rig, clip, t)
     out = []
-    for slot in rig["slots"]:
-        name = shown[slot["name"]]
-        if not name:
-            continue
-        att = rig["attachments"].get(slot["name"], {}).get(name)
-        if att is None:
-            continue
-        m = _mul(view, _mul(world[slot["bone"]], _mul(_local(att["x"], att["y"], att["rotation"],
-                                                             att.get("scaleX", 1), att.get("scaleY", 1)),
-                                                      (1, 0, 0, -1, 0, 0))))
-        if att["sprite"] not in book.sprites:
-            raise SystemExit(f"{rig['name']}: slot {slot['name']} shows sprite {att['sprite']} that no source has")
-        opacity = book.tint(slot.get("color", "ffffffff"))
+    for slot, sprite, m in placed(rig, clip, t, view):
+        if sprite not in book.sprites:
+            raise SystemExit(f"{rig['name']}: slot {slot['name']} shows sprite {sprite} that no source has")
+        extra = book.tint(slot.get("color", "ffffffff"))
         if slot.get("blend", "normal") == "additive":
-            opacity += ' style="mix-blend-mode:screen"'
-        out.append(f'<use href="{book.ref(att["sprite"])}" transform="matrix({",".join(f"{v:.4f}" for v in m)})"'
-                   f'{opacity}/>')
+            extra += ' style="mix-blend-mode:screen"'
+        out.append(f'<use href="{book.ref(sprite)}" transform="{matrix(m)}"{extra}/>')
     return "".join(out)
 
 
@@ -298,10 +215,8 @@ def main():
             svg = clips_sheet(book, layers, clips, args.frames)
         else:
             clip, t = args.rest[0], float(args.rest[1])
-            view = (1, 0, 0, -1, 200, 300)
-            svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="360">'
-                   f'{draw_pose(book, rig, clip, t, view)}'.replace("<svg", "<svg", 1))
-            svg = svg[:svg.index(">") + 1] + book.defs() + svg[svg.index(">") + 1:] + "</svg>"
+            body = draw_pose(book, rig, clip, t, (1, 0, 0, -1, 200, 300))
+            svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="360">{book.defs()}{body}</svg>'
     rasterise(svg, args.out or f"/tmp/{args.target}_{args.mode}.png", args.zoom)
 
 

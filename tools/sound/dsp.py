@@ -1,6 +1,6 @@
 """Filters, delays and level tools shared by the effect and music renderers.
 
-Everything works on plain lists of floats at RATE. Delay lines are processed a block of one delay length at a
+Everything works on plain lists of floats, at RATE unless a rate is given. Delay lines are processed a block of one delay length at a
 time, which lets list comprehensions do the work that a per-sample loop would do far more slowly."""
 import math
 
@@ -24,15 +24,15 @@ def _normalise(b0, b1, b2, a0, a1, a2):
     return (b0 / a0, b1 / a0, b2 / a0, a1 / a0, a2 / a0)
 
 
-def lowpass_coeffs(freq, q=0.7071):
-    w = 2 * math.pi * min(freq, RATE * 0.45) / RATE
+def lowpass_coeffs(freq, q=0.7071, rate=RATE):
+    w = 2 * math.pi * min(freq, rate * 0.45) / rate
     alpha = math.sin(w) / (2 * q)
     c = math.cos(w)
     return _normalise((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha)
 
 
-def highpass_coeffs(freq, q=0.7071):
-    w = 2 * math.pi * min(freq, RATE * 0.45) / RATE
+def highpass_coeffs(freq, q=0.7071, rate=RATE):
+    w = 2 * math.pi * min(freq, rate * 0.45) / rate
     alpha = math.sin(w) / (2 * q)
     c = math.cos(w)
     return _normalise((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha)
@@ -67,16 +67,16 @@ def biquad(samples, coeffs):
     return out
 
 
-def lowpass(samples, freq, q=0.7071):
-    return biquad(samples, lowpass_coeffs(freq, q))
+def lowpass(samples, freq, q=0.7071, rate=RATE):
+    return biquad(samples, lowpass_coeffs(freq, q, rate))
 
 
-def highpass(samples, freq, q=0.7071):
-    return biquad(samples, highpass_coeffs(freq, q))
+def highpass(samples, freq, q=0.7071, rate=RATE):
+    return biquad(samples, highpass_coeffs(freq, q, rate))
 
 
-def one_pole_lowpass(samples, freq):
-    k = 1 - math.exp(-2 * math.pi * freq / RATE)
+def one_pole_lowpass(samples, freq, rate=RATE):
+    k = 1 - math.exp(-2 * math.pi * freq / rate)
     out = [0.0] * len(samples)
     y = 0.0
     for i, x in enumerate(samples):
@@ -172,11 +172,13 @@ def allpass(samples, delay, gain):
     return out
 
 
-def echo(samples, delay, feedback, damping_hz=3500.0):
+def echo(samples, delay, feedback, damping_hz=3500.0, rate=RATE):
     """A feedback echo whose repeats get darker: the wet part only, to be mixed by the caller."""
-    wet = [0.0] * delay + one_pole_lowpass(samples, damping_hz)[:max(0, len(samples) - delay)]
+    wet = [0.0] * delay + one_pole_lowpass(samples, damping_hz, rate)[:max(0, len(samples) - delay)]
     return comb(wet, delay, feedback)
 
+
+HALF_RATE = RATE // 2
 
 # Comb and all-pass lengths at half rate, mutually prime so their echoes do not pile up into a pitch.
 _COMBS = (778, 808, 745, 711, 638, 678)
@@ -185,32 +187,52 @@ _ALLPASS_RIGHT = (289, 233, 156)
 
 
 def reverb(send, room=0.8, brightness=4200.0):
-    """A small hall: parallel combs then all-passes, different on each side for width. Gives (left, right) wet.
+    """A small hall at half rate: parallel combs then all-passes, different on each side for width.
 
-    The hall only carries sound below `brightness`, so it runs at half rate, which halves its cost."""
-    dark = one_pole_lowpass(one_pole_lowpass(send, brightness), brightness * 1.6)
-    half = [(a + b) * 0.5 for a, b in zip(dark[0::2], dark[1::2])]
-    pre = int(0.012 * RATE / 2)
-    half = [0.0] * pre + half[:len(half) - pre]
-    total = [0.0] * len(half)
+    Takes and gives half-rate signals (a hall only carries sound below `brightness`); gives (left, right) wet."""
+    dark = one_pole_lowpass(one_pole_lowpass(send, brightness, HALF_RATE), brightness * 1.6, HALF_RATE)
+    pre = int(0.012 * HALF_RATE)
+    dark = [0.0] * pre + dark[:len(dark) - pre]
+    total = [0.0] * len(dark)
     for d in _COMBS:
         # Each comb decays by 60 dB in about room * 2.4 seconds.
-        feedback = 10 ** (-3 * d / (room * 2.4 * RATE / 2))
-        add_into(total, comb(half, d, feedback), 0, 1.0 / len(_COMBS))
+        feedback = 10 ** (-3 * d / (room * 2.4 * HALF_RATE))
+        add_into(total, comb(dark, d, feedback), 0, 1.0 / len(_COMBS))
     sides = []
     for lengths in (_ALLPASS_LEFT, _ALLPASS_RIGHT):
         side = total
         for d in lengths:
             side = allpass(side, d, 0.6)
-        sides.append(upsample(side, len(send)))
+        sides.append(side)
     return sides[0], sides[1]
 
 
+def decimate(samples):
+    """Full rate to half rate by averaging pairs; good enough for what only feeds the echo and the hall."""
+    if len(samples) % 2:
+        samples = samples + [0.0]
+    return [(a + b) * 0.5 for a, b in zip(samples[0::2], samples[1::2])]
+
+
+# Half-band interpolation taps for the new in-between samples: a Hann-windowed sinc, summing to one.
+_TAPS = [math.sin(math.pi * (k + 0.5)) / (math.pi * (k + 0.5)) * (0.5 + 0.5 * math.cos(math.pi * (k + 0.5) / 4))
+         for k in range(4)]
+_TAPS = [t / (2 * sum(_TAPS)) for t in _TAPS]
+
+
 def upsample(half, n):
-    """Back to full rate by linear interpolation between the half-rate samples."""
-    out = [0.0] * (2 * len(half))
+    """Half rate back to full rate, n samples long. The kept samples stay as they are and the ones in between
+    come from an eight-tap interpolator, which keeps the images above the half-rate band low."""
+    c0, c1, c2, c3 = _TAPS
+    pad = [0.0] * 4
+    x = pad + half + pad
+    m = len(half)
+    between = [c0 * (a0 + b0) + c1 * (a1 + b1) + c2 * (a2 + b2) + c3 * (a3 + b3)
+               for a0, b0, a1, b1, a2, b2, a3, b3 in
+               zip(x[4:4 + m], x[5:5 + m], x[3:3 + m], x[6:6 + m], x[2:2 + m], x[7:7 + m], x[1:1 + m], x[8:8 + m])]
+    out = [0.0] * (2 * m)
     out[0::2] = half
-    out[1::2] = [(a + b) * 0.5 for a, b in zip(half, half[1:] + [0.0])]
+    out[1::2] = between
     return out[:n] + [0.0] * max(0, n - len(out))
 
 

@@ -19,7 +19,8 @@ steps (one character per sixteenth: `x` hit, `X` accent, `o` soft, `.` rest; `gr
 the whole is repeated to fill the section),
 or the section its chords; a line that starts with neither goes on with the line above. A line `name ~ key=value...` lets an instrument play the chords by its pattern:
 numbers pick chord tones upwards from the root (3 is the root an octave up with a triad), `r` rests, `-` holds,
-`chord` plays every tone. The tune loops: what rings past its end is folded back onto its start."""
+`chord` plays every tone. Parts without `bright` (and
+that are not plucked) are rendered at half rate, which is plenty below 11 kHz. The tune loops: what rings past its end is folded back onto its start."""
 import random
 import re
 import zlib
@@ -32,7 +33,7 @@ from wavfile import RATE
 MUSIC_LOUDNESS = -19.0      # integrated, K-weighted, before the tune's own offset
 TAIL_SECONDS = 4.0          # rendered past the loop point and folded back onto its start
 STEPS_PER_BEAT = 4
-VOICE_KEYS = ('pan', 'rev', 'echo', 'gate', 'pattern', 'step', 'octave', 'strum')
+VOICE_KEYS = ('pan', 'rev', 'echo', 'gate', 'pattern', 'step', 'octave', 'strum', 'bright')
 
 QUALITIES = {'': (0, 4, 7), 'm': (0, 3, 7), '7': (0, 4, 7, 10), 'maj7': (0, 4, 7, 11), 'm7': (0, 3, 7, 10),
              'sus2': (0, 2, 7), 'sus4': (0, 5, 7), 'dim': (0, 3, 6), '5': (0, 7), 'add9': (0, 4, 7, 14),
@@ -69,6 +70,8 @@ class Part:
         self.step = p.get('step', 1.0)
         self.octave = int(p.get('octave', 3))
         self.strum = p.get('strum', 0.0)
+        # Cymbals, hats and strings (whose tuning needs the finer delay) are rendered at full rate.
+        self.bright = bool(p.get('bright')) or kind == 'pluck'
         if not isinstance(self.pattern, list):
             self.pattern = [self.pattern]
 
@@ -275,14 +278,14 @@ class Music:
             raise ScoreError(self.path, self.line, f'music {self.id} has no song line')
         self.events()
 
-    def _voice(self, part, midi, beats, vel, rng, cache):
+    def _voice(self, part, midi, beats, vel, rng, cache, rate):
         key = (part.name, midi, round(beats, 4), vel)
         if key not in cache:
             if part.drum:
                 hit = [0.0]
                 for kind, p in part.layers:
-                    voice = synth.render(kind, p, rng, 3.0)
-                    at = int(p.get('at', 0.0) * RATE)
+                    voice = synth.render(kind, p, rng, 3.0, rate)
+                    at = int(p.get('at', 0.0) * rate)
                     if at + len(voice) > len(hit):
                         hit.extend([0.0] * (at + len(voice) - len(hit)))
                     dsp.add_into(hit, voice, at)
@@ -292,34 +295,48 @@ class Music:
                 q = dict(part.voice)
                 q['f'] = hz_of_midi(midi)
                 q['len'] = beats * 60.0 / self.tempo * part.gate
-                hit = synth.render(part.kind, q, rng, q['len'] + q.get('r', 0.05))
+                hit = synth.render(part.kind, q, rng, q['len'] + q.get('r', 0.05), rate)
             cache[key] = [vel * v for v in hit] if vel != 1.0 else hit
         return cache[key]
 
     def render(self):
         loop = int(round(self.seconds * RATE))
         total = loop + int(TAIL_SECONDS * RATE)
+        half_total = (total + 1) // 2
         rng = random.Random(zlib.crc32(self.id.encode()))
         cache = {}
-        # Parts that sit at the same place in the mix share one stem, so the stems are mixed fewer times.
+        # Parts that sit at the same place in the mix share one stem, so the stems are mixed fewer times. Only
+        # bright parts are rendered at full rate; the rest, which has nothing above 11 kHz, at half rate.
         stems = {}
         for name, notes in self.events().items():
             part = self.parts[name]
             if not notes:
                 continue
-            stem = stems.setdefault((part.pan, part.rev, part.echo), [0.0] * total)
+            rate = RATE if part.bright else dsp.HALF_RATE
+            length = total if part.bright else half_total
+            stem = stems.setdefault((rate, part.pan, part.rev, part.echo), [0.0] * length)
             for beat, midi, beats, vel in notes:
-                dsp.add_into(stem, self._voice(part, midi, beats, vel, rng, cache), self._samples(beat))
-        places = sorted(stems)
-        tracks = [stems[p] for p in places]
-        left = dsp.mix(tracks, [dsp.pan_gains(pan)[0] for pan, _, _ in places])
-        right = dsp.mix(tracks, [dsp.pan_gains(pan)[1] for pan, _, _ in places])
-        rev_send = dsp.mix(tracks, [rev for _, rev, _ in places])
-        echo_send = dsp.mix(tracks, [echo for _, _, echo in places])
+                voice = self._voice(part, midi, beats, vel, rng, cache, rate)
+                dsp.add_into(stem, voice, int(round(beat * 60.0 / self.tempo * rate)))
+        buses = {}
+        for rate, length in ((RATE, total), (dsp.HALF_RATE, half_total)):
+            places = sorted(key for key in stems if key[0] == rate)
+            tracks = [stems[key] for key in places]
+            if not tracks:
+                buses[rate] = [[0.0] * length for _ in range(4)]
+                continue
+            buses[rate] = [dsp.mix(tracks, [dsp.pan_gains(pan)[0] for _, pan, _, _ in places]),
+                           dsp.mix(tracks, [dsp.pan_gains(pan)[1] for _, pan, _, _ in places]),
+                           dsp.mix(tracks, [rev for _, _, rev, _ in places]),
+                           dsp.mix(tracks, [echo for _, _, _, echo in places])]
+        left, right, rev_send, echo_send = buses[dsp.HALF_RATE]
+        full = buses[RATE]
+        dsp.add_into(rev_send, dsp.decimate(full[2]))
+        dsp.add_into(echo_send, dsp.decimate(full[3]))
         echo_setting = self.settings.get('echo')
         if echo_setting and any(echo_send):
-            delay = self._samples(echo_setting[0])
-            wet = dsp.echo(echo_send, delay, echo_setting[1])
+            delay = int(round(echo_setting[0] * 60.0 / self.tempo * dsp.HALF_RATE))
+            wet = dsp.echo(echo_send, delay, echo_setting[1], rate=dsp.HALF_RATE)
             dsp.add_into(left, wet)
             dsp.add_into(right, wet, delay // 2)    # the right side answers a little later, for width
             dsp.add_into(rev_send, wet, 0, 0.3)
@@ -328,7 +345,9 @@ class Music:
         dsp.add_into(left, wet_left, 0, amount)
         dsp.add_into(right, wet_right, 0, amount)
         channels = []
-        for c in (left, right):
+        for half, bright in ((left, full[0]), (right, full[1])):
+            c = dsp.upsample(half, total)
+            dsp.add_into(c, bright)
             c = dsp.remove_mean(c)
             head = c[:loop]
             dsp.add_into(head, c[loop:])            # the tail rings on over the start of the next pass

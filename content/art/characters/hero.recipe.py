@@ -39,8 +39,9 @@ def _head(name, look):
         s.piece("M-14,-36Q6,-47 31,-40L32,-33Q6,-39 -12,-29Z", look["trim"], width=2.4)
         s.flat("M15,-46l4,5l-4,5l-4,-5Z", "#e8453c", width=2)
         s.flat("M15,-44.4v3.4h-2.6Z", "#fff", width=0, opacity=0.8)
-        s.piece("M-6,-54C-4,-72 -24,-77 -37,-68Q-48,-60 -53,-48Q-45,-49 -42,-53Q-42,-46 -45,-41Q-32,-46 -29,-56"
-                "Q-20,-59 -16,-52Z", look["plume"], shift=(0, -5), width=3)
+        if look["plume"]:
+            s.piece("M-6,-54C-4,-72 -24,-77 -37,-68Q-48,-60 -53,-48Q-45,-49 -42,-53Q-42,-46 -45,-41Q-32,-46 -29,-56"
+                    "Q-20,-59 -16,-52Z", look["plume"], shift=(0, -5), width=3)
     elif hat == "winged":
         s.piece("M-28,-22C-33,-63 28,-66 30,-35Q6,-41 -10,-31L-11,-11Q-20,-4 -31,-10Z", look["armour"], shift=(4, -4),
                 detail='<path d="M2,-51Q13,-52 20,-45" fill="none" stroke="#fff" stroke-width="3.5"/>')
@@ -57,6 +58,14 @@ def _head(name, look):
     elif hat == "hood":
         s.piece("M-30,-18C-38,-66 32,-70 32,-32Q20,-44 -4,-40Q-18,-34 -20,-14Z", look["cape"], shift=(3, -4),
                 detail='<path d="M-22,-40Q-6,-54 20,-48" fill="none" stroke="#fff" stroke-width="2" opacity="0.5"/>')
+    elif hat == "chef":
+        s.piece("M-22,-36Q-34,-54 -20,-62Q-14,-80 4,-74Q20,-84 28,-66Q40,-56 28,-38Z", CLOTH_WHITE, shift=(3, -3))
+        s.piece("M-22,-40Q4,-46 30,-40L30,-32Q4,-38 -22,-32Z", CLOTH_WHITE, width=2.4)
+    elif hat == "crown":
+        s.piece("M-18,-38L-20,-58L-8,-48L2,-64L12,-48L24,-58L24,-38Z", GOLD, shift=(-2, -3), width=2.6)
+        s.flat(ellipse(2, -44, 3.2, 3.2), "#e8453c", width=1.8)
+        s.flat(ellipse(-12, -44, 2.4, 2.4), "#67f2ff", width=1.6)
+        s.flat(ellipse(16, -44, 2.4, 2.4), "#67f2ff", width=1.6)
     elif hat == "wizard":
         s.piece("M-20,-40Q-14,-70 -10,-86Q-4,-100 10,-102Q0,-92 2,-80Q6,-60 22,-40Z", look["tunic"], shift=(3, -3))
         s.piece("M-34,-34Q0,-50 40,-36Q42,-30 34,-28Q0,-40 -32,-26Q-38,-28 -34,-34Z", look["tunic"], shift=(0, -3))
@@ -150,39 +159,56 @@ def _cape(name, look, lower):
     return s.svg()
 
 
+# The gear pictures swapped onto the hands are drawn larger than the figure (the rig scales them down), so the
+# default pieces here are drawn at the same size.
+WEAPON_SIZE = 1.0 / 0.62
+SHIELD_SIZE = 1.0 / 0.42
+
+
+def _sized(name, bounds, k):
+    s = Sprite(name, tuple(v * k for v in bounds))
+    s.add(f'<g transform="scale({k:.4f})">')
+    return s
+
+
+def _close(s):
+    s.add("</g>")
+    return s.svg()
+
+
 def _sword(name):
-    s = Sprite(name, (-14, -58, 14, 12))
+    s = _sized(name, (-14, -58, 14, 12), WEAPON_SIZE)
     s.piece("M-4,-8L-4,-46L0,-54L4,-46L4,-8Z", STEEL, shift=(-2, 0), width=2.6,
             detail='<path d="M0,-50V-10" stroke="#fff" stroke-width="1.6" opacity="0.8"/>')
     s.piece(rounded_rect(-12, -9, 24, 5, 2), GOLD, shift=(0, -2), width=2.4)
     s.piece(rounded_rect(-2.8, -5, 5.6, 10, 1.5), LEATHER, width=2.2)
     s.piece(ellipse(0, 7.5, 3.4, 3.4), GOLD, width=2.2)
-    return s.svg()
+    return _close(s)
 
 
 def _halberd(name):
-    s = Sprite(name, (-20, -78, 20, 30))
+    s = _sized(name, (-20, -78, 20, 30), WEAPON_SIZE)
     s.piece(rounded_rect(-2.4, -62, 4.8, 88, 2), WOOD, shift=(-2, 0), width=2.4)
     s.piece("M1,-60Q16,-64 18,-48Q16,-38 1,-40Z", STEEL, shift=(-2, -2), width=2.6,
             detail='<path d="M6,-56Q13,-54 14,-48" stroke="#fff" stroke-width="1.8" fill="none"/>')
     s.piece("M-2,-58L-10,-52L-2,-46Z", STEEL, width=2.2)
     s.piece("M-2.5,-62L0,-76L2.5,-62Z", STEEL, width=2.2)
     s.flat(rounded_rect(-3.6, -40, 7.2, 4, 1.5), GOLD[1], width=2)
-    return s.svg()
+    return _close(s)
 
 
 def _hammer(name):
-    s = Sprite(name, (-22, -54, 22, 18))
+    s = _sized(name, (-22, -54, 22, 18), WEAPON_SIZE)
     s.piece(rounded_rect(-2.6, -34, 5.2, 46, 2), WOOD, shift=(-2, 0), width=2.4)
     s.piece(rounded_rect(-18, -50, 36, 18, 4), STEEL, shift=(-2, -3), width=2.8,
             detail='<rect x="-18" y="-50" width="36" height="3.5" fill="#fff" opacity="0.7"/>')
     s.piece(rounded_rect(-5, -52, 10, 22, 2.5), GOLD, width=2.4)
     s.piece(ellipse(0, 13, 3.4, 3.4), STEEL, width=2.2)
-    return s.svg()
+    return _close(s)
 
 
 def _shield(name, shape):
-    s = Sprite(name, (-20, -26, 20, 26))
+    s = _sized(name, (-20, -26, 20, 26), SHIELD_SIZE)
     if shape == "round":
         s.piece(ellipse(0, 0, 15, 15), ("#1f3f8a", "#3f74d8", "#7cb0ff"), shift=(-3, -3), width=3,
                 detail='<path d="M-7,-11Q0,-14 8,-10" stroke="#fff" stroke-width="2.5" fill="none" opacity="0.8"/>')
@@ -196,7 +222,7 @@ def _shield(name, shape):
                 detail='<rect x="-13" y="-22" width="26" height="4" fill="#fff" opacity="0.6"/>')
         s.line("M-8,-14V14M8,-14V14", colour=INK, width=1.8, opacity=0.6)
         s.piece(polygon([(0, -8), (6, 0), (0, 8), (-6, 0)]), GOLD, width=2.2)
-    return s.svg()
+    return _close(s)
 
 
 def sprites():

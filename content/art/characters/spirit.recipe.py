@@ -1,5 +1,5 @@
 """The spirit: a floating wisp of cool flame with small wings, a trailing tail and a big glossy face."""
-from figure_paint import INK, Sprite, closed_eye, eye
+from figure_paint import Sprite, closed_eye, eye
 
 BODY = ("#1f8ac4", "#44bcf0", "#9cf4ff")
 WING = ("#7ccce8", "#b4ecff", "#ffffff")
@@ -58,11 +58,20 @@ def _tail(name, ramp):
     return s.svg()
 
 
-LOOKS = {"spirit": (BODY, "#67f2ff")}
+SERAPH = ("#c8962c", "#ffd460", "#fff8d8")
+LOOKS = {"spirit_wisp": (BODY, "#67f2ff"), "spirit_seraph": (SERAPH, "#ffe478")}
+
+
+def _halo(name):
+    s = Sprite(name, (-22, -8, 22, 8))
+    s.glow("#ffe478", 0, 0, 22, 8, 0.9)
+    s.add('<ellipse cx="0" cy="0" rx="16" ry="5" fill="none" stroke="#2b1612" stroke-width="5"/>'
+          '<ellipse cx="0" cy="0" rx="16" ry="5" fill="none" stroke="#ffd460" stroke-width="2.6"/>')
+    return s.svg()
 
 
 def sprites():
-    out = {"spirit_wing": _wing("spirit_wing")}
+    out = {"spirit_wing": _wing("spirit_wing"), "spirit_halo": _halo("spirit_halo")}
     for mood in ("calm", "shut", "fierce"):
         out[f"spirit_face_{mood}"] = _face(f"spirit_face_{mood}", mood)
     for look, (ramp, glow) in LOOKS.items():

@@ -1,11 +1,11 @@
 """Grade frames and glows. Each grade has its own frame shape and ornaments as well as its colour, so that
 neighbouring grades, and most of all the two highest, can be told apart without colour."""
-from colour import dark, light, mix
+from colour import light
 from emblems import emblem
 from grades import GRADES, colour
 from ornaments import crescent
 from style import (BRASS, BRASS_DARK, BRASS_LIGHT, INK, WHITE, circle, gem, glow, group, inked, path, rect,
-                   ring_points, sparkle, star_points)
+    ring_points, sparkle)
 from svg import Canvas, fmt
 
 SIZE = 104       # canvas, with room for ornaments that stand out of the frame

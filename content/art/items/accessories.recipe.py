@@ -2,7 +2,7 @@
 kind; a larger cut, side stones and filigree come with the grade. An aura is a swirl of its element that gains
 rings of light with the grade. The top two grades carry the same motifs as the gear."""
 from colour import dark, light, mix
-from grades import GRADES, TRIMS, colour
+from grades import GRADES, TRIMS
 from ornaments import aura, crescent, grade_gem, halo, rose, twinkles, wings
 from outline import pair
 from style import INK, WHITE, circle, gem, group, inked, path, shine, sparkle

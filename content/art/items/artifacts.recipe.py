@@ -2,13 +2,13 @@
 and `artifact_<key>` for the rare ones, each with its `_line` outline. Every artifact is its own object; a step
 up adds a glow, gems and gold trim rather than changing what it is, so the player recognises it as it grows."""
 import props
-from colour import dark, light, mix
+from colour import mix
 from emblems import emblem
 from grades import colour
 from ornaments import aura, grade_gem
 from outline import pair
-from style import (BRASS, BRASS_DARK, BRASS_LIGHT, INK, STEEL, WHITE, WOOD, circle, ellipse, gem, group, inked,
-                   mirrored, path, rect, shine, sparkle, star_points)
+from style import (BRASS, BRASS_DARK, BRASS_LIGHT, INK, STEEL, WHITE, WOOD, circle, ellipse, gem, group, inked, path,
+    shine, sparkle, star_points)
 from svg import fmt
 
 SIZE = 80
@@ -24,12 +24,6 @@ def turtle_shell():
     return (inked("M-18,6Q-18,-18 0,-18Q18,-18 18,6Z", "#5a9a3a", width=2.6)
             + path("M-8,-16L-6,-4L6,-4L8,-16M-6,-4L-12,4M6,-4L12,4M-18,4H18", stroke="#2e5a1e", width=2)
             + inked("M-22,6H22V10H-22Z", "#c8a060", width=2.2))
-
-
-def lens():
-    return (circle(-2, -4, 13, "#c8f0ff", width=3) + circle(-2, -4, 13, "none", stroke=BRASS, width=3)
-            + inked("M7,6L18,17", BRASS_DARK, width=7) + path("M-8,-10Q-4,-14 2,-13", stroke=WHITE, width=2.4)
-            + emblem("ruby", transform="translate(-2 -4) scale(0.0)"))
 
 
 def owl_lens():
@@ -93,8 +87,11 @@ def ruby_geode():
 
 
 def iron_vow():
-    return (props.shield("#69718a", "#dbe6f0") + inked("M-4,-6H4V10H-4Z", "#dbe6f0", width=1.8)
-            + inked("M-9,-2H9V4H-9Z", "#dbe6f0", width=1.8))
+    """An iron shield bound by a chain and a padlock: a promise that holds."""
+    chain = "".join(circle(x, y, 2.6, "none", stroke="#93a5c0", width=1.8) for x, y in
+                    ((-14, -6), (-9, -2), (-4, 1), (4, 1), (9, -2), (14, -6)))
+    return (props.shield("#69718a", "#dbe6f0") + chain
+            + emblem("lock", transform="translate(0 5) scale(0.6)"))
 
 
 def honey_spoon():
@@ -152,8 +149,11 @@ def spring_urn():
 
 
 def jeweler_loupe():
-    return (inked("M-10,-10H10L8,10H-8Z", "#2e2224", width=2.6) + circle(0, -12, 10, "#c8f0ff", width=2.6)
-            + gem(0, -13, 5, "#e8203c", width=1.6) + path("M-6,-18Q-2,-21 3,-20", stroke=WHITE, width=2))
+    """A ruby seen through a brass-rimmed lens: the jeweller's eye for stones."""
+    return (inked("M8,8L19,19", "#5a3c30", width=7) + path("M8,8L19,19", stroke="#8a5a34", width=3)
+            + circle(-3, -3, 15, "#d8f4ff", width=2.6) + gem(-3, -3, 7.5, "#e8203c", width=2)
+            + circle(-3, -3, 15, "none", stroke=BRASS, width=3.5) + circle(-3, -3, 15, "none", stroke=INK, width=1)
+            + path("M-13,-9Q-10,-15 -4,-16", stroke=WHITE, width=2.4, opacity=0.9))
 
 
 def giant_heart():
@@ -285,11 +285,10 @@ def phoenix_plume():
 
 
 def titan_bone():
-    end = "M0,0a5,5 0 1 1 0,-9a5,5 0 1 1 0,9Z"
     return group(inked("M-16,-3H16V3H-16Z", "#f0e6d0", width=2.6)
                  + inked("M-16,-2a5,5 0 1 1 -4,-8a5,5 0 1 1 4,8ZM-16,2a5,5 0 1 0 -4,8a5,5 0 1 0 4,-8Z"
                          "M16,-2a5,5 0 1 0 4,-8a5,5 0 1 0 -4,8ZM16,2a5,5 0 1 1 4,8a5,5 0 1 1 -4,-8Z",
-                         "#f0e6d0", width=2.4), transform="rotate(-35)") + ("" if end else "")
+                         "#f0e6d0", width=2.4), transform="rotate(-35)")
 
 
 NORMAL = {
@@ -313,17 +312,25 @@ RARE = {
 
 
 def dressed(c, body, grade, step):
-    """The object raised by its step: a glow and a plinth from the second step, gold corners and a gem after."""
+    """The object raised by its step: a glow and a plinth at the second, a gilded ring behind it and sparkles at
+    the third, laurel sprigs and a gem on the plinth at the fourth."""
+    tone = colour(grade)
     out = aura(c, 0, 0, 34, 34, max(grade, 5) if step >= 2 else grade)
-    if step >= 2:
-        out += inked("M-20,20H20L16,26H-16Z", mix(BRASS, colour(grade), 0.3), width=2.2)
-    out += group(body, transform="scale(1.15)")
     if step >= 3:
-        out += sparkle(-22, -20, 4) + sparkle(22, -14, 3)
+        out += circle(0, -2, 27, "none", stroke=INK, width=5, opacity=0.6)
+        out += circle(0, -2, 27, "none", stroke=mix(BRASS_LIGHT, tone, 0.25), width=2.6)
+    if step >= 2:
+        out += inked("M-20,20H20L16,26H-16Z", mix(BRASS, tone, 0.3), width=2.2)
+    out += group(body, transform="translate(0 -2) scale(1.4)")
+    if step >= 3:
+        out += sparkle(-24, -22, 4.5) + sparkle(24, -16, 3.5)
     if step >= 4:
-        out += grade_gem(0, 23, 3.6, grade)
         for side in (1, -1):
-            out += group(inked("M0,0L6,-2L4,4Z", BRASS, width=1.4), transform=f"translate({side * 20} 22) scale({side} 1)")
+            sprig = "".join(group(inked("M0,0Q3,-4 0,-8Q-3,-4 0,0Z", "#8ede56", width=1.4),
+                                  transform=f"translate({fmt(6 + i * 5)} {fmt(-i * 3)}) rotate({40 + i * 10})")
+                            for i in range(3))
+            out += group(sprig, transform=f"translate({side * 14} 22) scale({side} 1)")
+        out += grade_gem(0, 23, 3.6, grade)
     return out
 
 

@@ -2,8 +2,8 @@
 smallest size that holds their corners; their borders are the corner sizes."""
 from colour import dark, light, mix
 from emblems import emblem
-from style import (ACT, ALERT, BRASS, BRASS_DARK, BRASS_LIGHT, BUY, FIRE, INK, PANEL, PANEL_DEEP, STEEL, TEXT,
-                   UNAVAILABLE, WELL, WHITE, WOOD, circle, gem, icon, inked, path, rect, shine)
+from style import (ACT, ALERT, BRASS, BRASS_DARK, BRASS_LIGHT, FIRE, INK, PANEL, PANEL_DEEP, STEEL, TEXT,
+    UNAVAILABLE, WELL, WHITE, WOOD, circle, icon, inked, path, rect, shine)
 from svg import Canvas, fmt, group
 
 # name: (base, rim, gloss) for the glossy buttons.
@@ -114,7 +114,7 @@ def dim():
 
 
 def pill(w, h, fill, rim=INK, width=2.5, gloss=True):
-    c = Canvas(w, h, border=(h / 2, h / 2, h / 2, h / 2))
+    c = Canvas(w, h, border=(h / 2, h / 2 - 1, h / 2, h / 2 - 1))  # a thin middle row so it can grow taller
     r = h / 2 - 1.5
     c.add(rect(1.5, 1.5, w - 3, h - 3, fill, rx=r, stroke=rim, width=width))
     if gloss:
@@ -147,14 +147,14 @@ def plus_mark(vertical=True):
 
 def bars():
     out = {}
-    c = Canvas(64, 28, border=(14, 14, 14, 14))
+    c = Canvas(64, 28, border=(14, 13, 14, 13))
     c.add(rect(1.5, 1.5, 61, 25, "#1a0f10", rx=12.5, stroke=INK, width=3))
     c.add(path("M10,6H54", stroke=INK, width=3, opacity=0.8))
     out["bar_track"] = c.svg()
     fills = {"green": ("#5cd23c", "#a4f26a"), "red": ("#e8453c", "#ff9a86"), "yellow": ("#f5b82c", "#ffe478"),
              "blue": ("#3aa8ff", "#9ce0ff")}
     for name, (base, high) in fills.items():
-        c = Canvas(60, 22, border=(11, 11, 11, 11))
+        c = Canvas(60, 22, border=(11, 10, 11, 10))
         c.add(rect(0.5, 0.5, 59, 21, c.linear([(0, high), (0.45, base), (1, dark(base, 0.3))]), rx=10.5,
                    stroke=dark(base, 0.5), width=1))
         c.add(rect(6, 3.5, 48, 5, WHITE, rx=2.5, stroke=None, opacity=0.45))
@@ -165,7 +165,7 @@ def bars():
 def toggles():
     out = {}
     for name, base, high in (("toggle_on", "#48b83c", "#a4f26a"), ("toggle_off", "#5a5660", "#8a8690")):
-        c = Canvas(96, 44, border=(22, 22, 22, 22))
+        c = Canvas(96, 44, border=(22, 21, 22, 21))
         c.add(rect(1.5, 1.5, 93, 41, base, rx=20.5))
         c.add(rect(10, 6, 76, 10, high, rx=5, stroke=None, opacity=0.55))
         c.add(path("M10,36H86", stroke=dark(base, 0.4), width=2, opacity=0.6))
@@ -188,7 +188,6 @@ def input_field():
     c.add(rect(1.5, 1.5, 61, 53, "#e8d2b0", rx=12, width=3))
     c.add(rect(5.5, 5.5, 53, 45, "#241618", rx=8.5, stroke="#5a3c30", width=1.5))
     c.add(path("M10,9.5H54", stroke=INK, width=3, opacity=0.9))
-    c = c
     return c.svg()
 
 
@@ -199,7 +198,7 @@ def caret():
 
 
 def scroll_bar():
-    c = Canvas(12, 48, border=(6, 6, 6, 6))
+    c = Canvas(12, 48, border=(5, 6, 5, 6))
     c.add(rect(1, 1, 10, 46, "#c8a27a", rx=5, stroke=INK, width=2))
     c.add(path("M4,7V41", stroke=WHITE, width=1.6, opacity=0.4))
     return c.svg()
@@ -307,6 +306,29 @@ def hammer_over():
     return group(handle + head, transform="translate(12 -18) rotate(38)")
 
 
+def stick():
+    """The field dungeon's on-screen stick: a translucent ring with direction marks, and the brass knob that
+    follows the finger inside it."""
+    out = {}
+    c = Canvas(176, 176)
+    body = (circle(0, 0, 84, "#100a20", stroke=None, opacity=0.55)
+            + circle(0, 0, 84, "none", stroke=TEXT, width=4, opacity=0.65)
+            + circle(0, 0, 56, "none", stroke=TEXT, width=2, opacity=0.2))
+    for turn in (0, 90, 180, 270):
+        body += group(path("M0,-76L10,-63H-10Z", fill=TEXT, opacity=0.8), transform=f"rotate({turn})")
+    c.add(group(body, transform="translate(88 88)"))
+    out["stick_base"] = c.svg()
+    c = Canvas(84, 84)
+    brass = c.linear([(0, BRASS_LIGHT), (0.25, BRASS), (1, BRASS_DARK)])
+    steel = c.radial([(0, "#d4dcea"), (0.6, "#93a0b8"), (1, "#69718a")], cx=0.4, cy=0.3)
+    knob = (circle(0, 3, 38, INK, stroke=None, opacity=0.35) + circle(0, 0, 38, brass)
+            + circle(0, 0, 31, steel, width=2.5) + shine("M-20,-8Q-16,-20 -4,-22", width=4, opacity=0.8)
+            + inked("M0,-13L3.5,-3.5L13,0L3.5,3.5L0,13L-3.5,3.5L-13,0L-3.5,-3.5Z", BRASS, width=2))
+    c.add(group(knob, transform="translate(42 41)"))
+    out["stick_knob"] = c.svg()
+    return out
+
+
 def settings():
     return {"icon_settings": icon(Canvas(56, 56), emblem("gear"), design=44).svg()}
 
@@ -345,5 +367,6 @@ def sprites():
     out.update(arrows())
     out.update(tab_icons())
     out.update(settings())
+    out.update(stick())
     legacy_buttons(out)
     return out

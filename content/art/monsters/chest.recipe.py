@@ -2,26 +2,37 @@
 from figure_paint import GOLD, INK, Sprite, ellipse, rounded_rect, star
 
 WOOD_RED = ("#6a2418", "#a8442a", "#e07a48")
+# Lucky-box looks by what they pay: (body ramp, band ramp, treasure ramp)
+LOOKS = {
+    "box": (WOOD_RED, GOLD, GOLD),
+    "chest_wood": (("#5a3420", "#8a5430", "#c4844a"), ("#5c5468", "#867c94", "#b8b0c8"), GOLD),
+    "chest_iron": (("#3c4454", "#69718a", "#b4c0d6"), GOLD, GOLD),
+    "chest_ruby": (("#7c1c28", "#c8323c", "#ff7c80"), GOLD, ("#a01c3c", "#ff4a6a", "#ffc0cc")),
+    "chest_crystal": (("#3c2c68", "#6a4cb8", "#a890f0"), ("#c8c0d8", "#f4f0fa", "#ffffff"),
+                      ("#5c3ca0", "#9c7cf0", "#e0d4ff")),
+    "chest_jelly": (("#2c7c34", "#48b048", "#9ce070"), GOLD, ("#3c9c3c", "#7ce05c", "#d0ffb0")),
+    "chest_medal": (("#1f3f8a", "#2f5bb8", "#6c9cf0"), GOLD, ("#a86c26", "#e6ac48", "#fff0b0")),
+}
 WING = ("#c8c0d8", "#f4f0fa", "#ffffff")
 
 
-def _base():
-    s = Sprite("chest_base", (-34, -34, 34, 4))
-    s.piece(rounded_rect(-30, -30, 60, 30, 5), WOOD_RED, shift=(-3, -4), width=3,
-            detail='<path d="M-30,-16H30" stroke="#6a2418" stroke-width="2.4"/>')
+def _base(name, body, band):
+    s = Sprite(name, (-34, -34, 34, 4))
+    s.piece(rounded_rect(-30, -30, 60, 30, 5), body, shift=(-3, -4), width=3,
+            detail=f'<path d="M-30,-16H30" stroke="{body[0]}" stroke-width="2.4"/>')
     for x in (-22, 22):
-        s.flat(rounded_rect(x - 4, -30, 8, 30, 2), GOLD[1], width=2.4)
-    s.flat(rounded_rect(-30, -32, 60, 6, 2), GOLD[1], width=2.4)
+        s.flat(rounded_rect(x - 4, -30, 8, 30, 2), band[1], width=2.4)
+    s.flat(rounded_rect(-30, -32, 60, 6, 2), band[1], width=2.4)
     return s.svg()
 
 
-def _lid(open_glint):
+def _lid(name, body, band, open_glint):
     """Hinged at its back edge (the origin); the lid reaches forward to the left."""
-    s = Sprite("chest_lid" if not open_glint else "chest_lid_open", (-6, -26, 68, 6))
-    s.piece("M0,0V-14Q0,-24 30,-24Q60,-24 60,-14V0Z", WOOD_RED, shift=(-3, -4), width=3)
+    s = Sprite(name, (-6, -26, 68, 6))
+    s.piece("M0,0V-14Q0,-24 30,-24Q60,-24 60,-14V0Z", body, shift=(-3, -4), width=3)
     for x in (8, 52):
-        s.flat(rounded_rect(x - 4, -22, 8, 22, 2), GOLD[1], width=2.4)
-    s.flat(rounded_rect(0, -3, 60, 5, 2), GOLD[1], width=2.4)
+        s.flat(rounded_rect(x - 4, -22, 8, 22, 2), band[1], width=2.4)
+    s.flat(rounded_rect(0, -3, 60, 5, 2), band[1], width=2.4)
     s.piece(rounded_rect(24, -8, 12, 12, 3), GOLD, width=2.4)
     s.add(f'<path d="M30,-4v5" stroke="{INK}" stroke-width="2.4"/>')
     if open_glint:
@@ -29,11 +40,11 @@ def _lid(open_glint):
     return s.svg()
 
 
-def _inside():
-    s = Sprite("chest_inside", (-30, -14, 30, 2))
+def _inside(name, treasure):
+    s = Sprite(name, (-30, -14, 30, 2))
     s.piece("M-28,0V-8Q0,-14 28,-8V0Z", ("#3c1c10", "#5c2a18", "#7c3c20"), width=2.4)
     for x, y, r in ((-14, -8, 6), (-2, -11, 7), (12, -9, 6), (20, -6, 5), (-22, -5, 5)):
-        s.piece(ellipse(x, y, r, r * 0.8), GOLD, width=2)
+        s.piece(ellipse(x, y, r, r * 0.8), treasure, width=2)
     return s.svg()
 
 
@@ -54,5 +65,10 @@ def _glow():
 
 
 def sprites():
-    return {"chest_base": _base(), "chest_lid": _lid(False), "chest_lid_open": _lid(True), "chest_inside": _inside(),
-            "chest_wing": _wing(), "chest_glow": _glow()}
+    out = {"chest_wing": _wing(), "chest_glow": _glow()}
+    for look, (body, band, treasure) in LOOKS.items():
+        out[f"{look}_base"] = _base(f"{look}_base", body, band)
+        out[f"{look}_lid"] = _lid(f"{look}_lid", body, band, False)
+        out[f"{look}_lid_open"] = _lid(f"{look}_lid_open", body, band, True)
+        out[f"{look}_inside"] = _inside(f"{look}_inside", treasure)
+    return out

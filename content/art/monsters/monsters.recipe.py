@@ -1,5 +1,5 @@
-"""Part sprites of every monster look: twelve species, each in three palettes, the second with its accessory and
-the boss with a crown as well. Parts hang from their joints at the origin; monsters face left."""
+"""Part sprites of every monster look the tables name: twelve body plans varied by palette and accessory, bosses
+crowned. Parts hang from their joints at the origin; monsters face left."""
 from figure_monsters import PALETTES, SPECIES, UNDYING_FORMS, looks
 from figure_paint import (GOLD, INK, LEATHER, STEEL, WOOD, Sprite, blush, capsule, ellipse, eye, polygon,
                           rounded_rect, star)
@@ -102,6 +102,52 @@ def head(look, species, ramp, accessory, crowned):
         s.piece("M4,-28Q-8,-40 -20,-24Q-6,-30 4,-20Z", (ramp[0], ramp[0], ramp[1]), width=2.2)
         if crowned:
             _crown(s, -2, -26, 24)
+    elif species in ("rabbit", "bear", "bull"):
+        if species == "rabbit":
+            for x, lean in ((2, -6), (12, 4)):
+                s.piece(f"M{x - 5},-18 Q{x - 8 + lean},-50 {x + lean},-58 Q{x + 8 + lean},-50 {x + 5},-18 Z", ramp,
+                        width=2.4, detail=f'<path d="M{x},-22 Q{x - 2 + lean},-46 {x + lean},-52" '
+                                          f'stroke="#ff9cb0" stroke-width="4" fill="none"/>')
+        elif species == "bear":
+            for x in (-14, 10):
+                s.piece(ellipse(x, -24, 8, 8), ramp, width=2.4)
+        else:
+            for side in (-1, 1):
+                s.piece(f"M{-4 + 14 * side},-20 Q{-4 + 26 * side},-24 {-4 + 30 * side},-38 "
+                        f"Q{-4 + 22 * side},-28 {-4 + 10 * side},-26 Z", WHITE, width=2.4)
+        s.piece("M-26,2C-28,-26 14,-30 18,-6Q20,10 4,14Q-16,16 -26,2Z", ramp, shift=(2, -3))
+        snout = ("#c8a088", "#f0d0b8", "#fff0e4") if species != "bull" else ("#b8607c", "#f49cb0", "#ffd0dc")
+        s.piece(ellipse(-24, 2, 8 if species != "rabbit" else 6, 6), snout, width=2.4)
+        s.add(f'<ellipse cx="-28" cy="0" rx="2.6" ry="2" fill="{INK}"/>')
+        if species == "rabbit":
+            eye(s, -12, -8, 3.6, 4.6, "#c84a6c")
+            blush(s, -16, 4, 3, 1.8)
+            s.flat("M-22,8 h4 v4 h-4 Z", "#fff", width=1.2)
+        else:
+            _angry_eye(s, -12, -10, 3.8)
+        if species == "bull":
+            s.add(f'<circle cx="-24" cy="9" r="3" fill="none" stroke="{GOLD[1]}" stroke-width="2"/>')
+        if crowned:
+            _crown(s, -2, -26 if species != "rabbit" else -30, 24)
+    elif species == "lizard":
+        s.piece("M-42,0Q-40,-10 -20,-14Q0,-20 16,-10Q22,0 14,8Q-10,12 -42,0Z", ramp, shift=(2, -3),
+                detail=f'<path d="M-40,0Q-20,4 0,6" stroke="{ramp[2]}" stroke-width="3" fill="none"/>')
+        for x in (0, 8, 16):
+            s.flat(polygon([(x - 4, -14), (x, -22), (x + 4, -13)]), "#ffd460", width=1.8)
+        s.add(f'<circle cx="-38" cy="-4" r="1.4" fill="{INK}"/>')
+        _angry_eye(s, -16, -10, 3.6, iris="#ffe040")
+        s.line("M-42,1Q-28,4 -18,2", width=2)
+        if crowned:
+            _crown(s, 4, -18, 22)
+    elif species == "griffin":
+        s.piece("M2,-16Q10,-40 26,-36Q18,-28 20,-18Z", ("#c8c0b0", "#f4f0e4", "#ffffff"), width=2.4)
+        s.piece("M-20,2C-22,-26 14,-30 18,-6Q20,10 4,12Q-14,14 -20,2Z", ("#c8c0b0", "#f4f0e4", "#ffffff"),
+                shift=(2, -3))
+        s.piece("M-20,-8Q-36,-8 -40,0Q-34,2 -30,8Q-24,4 -18,4Z", GOLD, width=2.4)
+        s.line("M-36,0H-24", width=1.6)
+        _angry_eye(s, -8, -10, 3.8, iris="#ffd040")
+        if crowned:
+            _crown(s, 0, -24, 22)
     elif species == "wolf":
         for x in (4, 14):
             s.piece(f"M{x - 6},-20L{x},-40L{x + 6},-18Z", ramp, width=2.4)
@@ -188,14 +234,21 @@ def biped_parts(look, species, ramp, accessory, crowned):
 def quad_parts(look, species, ramp, accessory, crowned):
     out = {f"{look}_head": head(look, species, ramp, accessory, crowned)}
     s = Sprite(f"{look}_body", (-40, -36, 40, 20))
-    if species == "boar":
+    if species == "rabbit":
+        s.piece("M-24,6C-28,-22 20,-30 28,-6Q30,12 14,14H-16Q-26,14 -24,6Z", ramp, shift=(3, -4))
+    elif species in ("boar", "bull", "bear"):
         s.piece("M-30,4C-34,-26 24,-34 34,-8Q38,10 20,14H-20Q-32,14 -30,4Z", ramp, shift=(3, -4),
                 detail=f'<path d="M-20,-20Q0,-30 24,-20" stroke="{ramp[0]}" stroke-width="7" fill="none"/>')
-        for x in range(-18, 22, 8):
-            s.flat(polygon([(x, -22), (x + 3, -32), (x + 6, -22)]), ramp[0], width=2)
+        if species == "boar":
+            for x in range(-18, 22, 8):
+                s.flat(polygon([(x, -22), (x + 3, -32), (x + 6, -22)]), ramp[0], width=2)
     else:
         s.piece("M-28,0Q-30,-22 -8,-22H20Q36,-20 34,-2Q32,12 16,12H-16Q-28,12 -28,0Z", ramp, shift=(3, -4),
                 detail=f'<path d="M-22,8Q0,14 22,8" stroke="{WHITE[1]}" stroke-width="5" fill="none"/>')
+        if species == "griffin":
+            s.piece("M-16,-18Q10,-40 40,-34Q30,-26 34,-20Q22,-18 26,-12Q8,-10 -10,-8Z", WHITE, width=2.6,
+                    detail='<path d="M0,-20Q16,-30 32,-30M2,-14Q16,-20 28,-20" stroke="#c8c0b0" stroke-width="2" '
+                           'fill="none"/>')
     out[f"{look}_body"] = s.svg()
     for part, length, width in (("leg_up", 10, 10), ("leg_low", 10, 8)):
         s = Sprite(f"{look}_{part}", (-12, -8, 12, length + 10))
@@ -204,7 +257,9 @@ def quad_parts(look, species, ramp, accessory, crowned):
             s.flat(f"M-5,{length}H4Q5,{length + 5} 0,{length + 5}H-6Z", INK, width=1.6)
         out[f"{look}_{part}"] = s.svg()
     s = Sprite(f"{look}_tail", (-6, -24, 30, 8))
-    if species == "boar":
+    if species == "rabbit":
+        s.piece(ellipse(6, -4, 8, 7), WHITE, width=2.4)
+    elif species in ("boar", "bull", "bear"):
         s.line("M0,0Q8,-4 10,-10Q14,-14 12,-6", colour=INK, width=5)
         s.line("M0,0Q8,-4 10,-10Q14,-14 12,-6", colour=ramp[1], width=2.5)
     else:
@@ -230,6 +285,14 @@ def flyer_parts(look, species, ramp, accessory, crowned):
             _horns(s, 0, -14, 8, 8)
         if crowned:
             _crown(s, 0, -16, 20)
+    elif species == "bird":
+        s.piece("M-2,-16Q2,-30 10,-34Q8,-26 14,-22Q6,-20 4,-14Z", (ramp[0], ramp[0], ramp[1]), width=2.2)
+        s.piece("M-18,2C-20,-18 0,-22 12,-14Q22,-4 16,10Q4,20 -8,16Q-18,12 -18,2Z", ramp, shift=(2, -3),
+                detail=f'<path d="M-10,6Q2,14 14,6" stroke="{ramp[2]}" stroke-width="5" fill="none"/>')
+        s.piece("M-16,-8L-30,-3L-16,0Z", GOLD, width=2.2)
+        _angry_eye(s, -7, -8, 3.6, iris="#ffd040")
+        if crowned:
+            _crown(s, 2, -20, 20)
     else:  # imp
         s.piece("M-12,12Q-16,-4 -10,-12H10Q16,-4 12,12Z", ramp, shift=(2, -3))
         s.piece(ellipse(0, -22, 14, 13), ramp, shift=(2, -3))
@@ -241,12 +304,27 @@ def flyer_parts(look, species, ramp, accessory, crowned):
             _crown(s, 0, -34, 18)
     out[f"{look}_body"] = s.svg()
     membrane = (ramp[0], ramp[0], ramp[1])
-    for part, d in (("wing_in", "M0,-4L22,-12L24,6Q12,2 0,6Z"), ("wing_out", "M0,-4L24,-18Q30,0 24,10Q18,4 12,8Q6,2 0,6Z")):
-        s = Sprite(f"{look}_{part}", (-4, -22, 34, 14))
-        s.piece(d, membrane, shift=(0, -2), width=2.4)
-        s.line("M0,0L22,-10" if part == "wing_in" else "M0,0L24,-16M0,0L12,6", colour=INK, width=1.6)
+    feathered = species == "bird"
+    wings = (("wing_in", "M0,-6Q12,-14 24,-10L22,0Q26,4 20,6Q10,4 0,6Z"),
+             ("wing_out", "M0,-6Q16,-22 32,-16Q28,-10 32,-6Q26,-2 30,2Q22,2 24,6Q14,4 0,6Z")) if feathered else \
+        (("wing_in", "M0,-4L22,-12L24,6Q12,2 0,6Z"), ("wing_out", "M0,-4L24,-18Q30,0 24,10Q18,4 12,8Q6,2 0,6Z"))
+    for part, d in wings:
+        s = Sprite(f"{look}_{part}", (-4, -24, 36, 14))
+        s.piece(d, ramp if feathered else membrane, shift=(0, -2), width=2.4)
+        if feathered:
+            s.line("M6,-2Q14,-6 22,-4" if part == "wing_in" else "M6,-2Q16,-10 28,-10M8,2Q18,-2 26,0",
+                   colour=ramp[0], width=1.6)
+        else:
+            s.line("M0,0L22,-10" if part == "wing_in" else "M0,0L24,-16M0,0L12,6", colour=INK, width=1.6)
         out[f"{look}_{part}"] = s.svg()
-    s = Sprite(f"{look}_tail", (-6, -6, 30, 20))
+    s = Sprite(f"{look}_tail", (-6, -12, 30, 20))
+    if feathered:
+        for a in (-14, 0, 14):
+            s.add(f'<g transform="rotate({a} 0 0)">')
+            s.piece("M0,-3Q14,-6 24,0Q14,6 0,3Z", ramp, width=2)
+            s.add("</g>")
+        out[f"{look}_tail"] = s.svg()
+        return out
     s.line("M0,0Q10,12 22,8", colour=INK, width=5)
     s.line("M0,0Q10,12 22,8", colour=ramp[1], width=2.5)
     if species == "imp":
@@ -288,6 +366,54 @@ def ghost_parts(look, ramp, accessory, crowned):
     return out
 
 
+def penguin_parts(look, ramp, crowned):
+    out = {}
+    s = Sprite(f"{look}_head", (-30, -40, 30, 10))
+    s.piece("M-22,4Q-26,-30 0,-32Q26,-30 22,4Z", ramp, shift=(3, -4))
+    s.piece("M-16,2Q-18,-16 -6,-20Q0,-14 6,-20Q18,-16 16,2Z", WHITE, width=2.2)
+    eye(s, -8, -12, 2.8, 3.8, "#2c3448")
+    eye(s, 5, -12, 2.6, 3.6, "#2c3448")
+    s.piece("M-24,-4L-14,-8L-14,0Z", ("#c86c14", "#ffa028", "#ffd070"), width=2)
+    if crowned:
+        _crown(s, 0, -30, 20)
+    out[f"{look}_head"] = s.svg()
+    s = Sprite(f"{look}_body", (-24, -36, 24, 4))
+    s.piece("M-18,0Q-22,-22 -12,-32H12Q22,-22 18,0Z", ramp, shift=(2, -3))
+    s.piece("M-11,0Q-14,-18 -6,-28H6Q14,-18 11,0Z", WHITE, width=2)
+    for side in (-1, 1):
+        s.piece(f"M{17 * side},-26 Q{26 * side},-16 {22 * side},-6 Q{17 * side},-12 {15 * side},-18 Z", ramp, width=2)
+    out[f"{look}_body"] = s.svg()
+    s = Sprite(f"{look}_foot", (-10, -4, 10, 8))
+    s.piece(ellipse(0, 2, 7, 4), ("#c86c14", "#ffa028", "#ffd070"), width=2.2)
+    out[f"{look}_foot"] = s.svg()
+    return out
+
+
+def toad_parts(look, ramp, accessory, crowned):
+    out = {}
+    s = Sprite(f"{look}_head", (-40, -36, 40, 12))
+    for x in (-16, 12):
+        s.piece(ellipse(x, -20, 9, 9), ramp, width=2.4)
+        s.add(f'<circle cx="{x}" cy="-20" r="5.5" fill="#ffe040" stroke="{INK}" stroke-width="2"/>'
+              f'<rect x="{x - 4}" y="-21.5" width="8" height="3" rx="1.5" fill="{INK}"/>')
+    s.piece("M-34,6Q-36,-18 0,-18Q36,-18 34,6Q0,14 -34,6Z", ramp, shift=(3, -4))
+    s.line("M-26,2Q0,10 26,2", width=2.6)
+    if accessory:
+        for x, y in ((-20, -8), (4, -12), (20, -4)):
+            s.flat(ellipse(x, y, 3, 2.4), ramp[0], width=0)
+    if crowned:
+        _crown(s, 0, -26, 22)
+    out[f"{look}_head"] = s.svg()
+    s = Sprite(f"{look}_body", (-30, -32, 30, 4))
+    s.piece("M-26,0Q-30,-24 0,-28Q30,-24 26,0Z", ramp, shift=(2, -3))
+    s.piece("M-16,0Q-18,-16 0,-18Q18,-16 16,0Z", ("#d8d8a0", "#f8f4d0", "#ffffff"), width=2)
+    out[f"{look}_body"] = s.svg()
+    s = Sprite(f"{look}_foot", (-14, -4, 14, 8))
+    s.piece("M-12,4Q-12,-2 0,-2Q12,-2 12,4Q6,2 4,6Q0,2 -4,6Q-6,2 -12,4Z", ramp, width=2.2)
+    out[f"{look}_foot"] = s.svg()
+    return out
+
+
 def mushroom_parts(look, ramp, accessory, crowned):
     out = {}
     s = Sprite(f"{look}_head", (-38, -40, 38, 10))
@@ -312,20 +438,32 @@ def mushroom_parts(look, ramp, accessory, crowned):
     return out
 
 
-def plant_parts(look, ramp, accessory, crowned):
+def plant_parts(look, ramp, accessory, crowned, rooted=True):
     out = {}
     s = Sprite(f"{look}_base", (-30, -20, 30, 4))
+    if not rooted:
+        # a serpent rising out of a mound of its own ground
+        s.piece("M-28,2Q-24,-16 0,-18Q24,-16 28,2Z", (ramp[0], ramp[0], ramp[1]), shift=(2, -3))
+        for x, y in ((-14, -6), (6, -10), (16, -3)):
+            s.flat(ellipse(x, y, 3.4, 2.4), ramp[0], width=1.4)
+        out[f"{look}_base"] = s.svg()
+        return _plant_head(out, look, ramp, accessory, crowned, stem=13)
     s.piece("M-22,0L-18,-16H18L22,0Z", ("#7c3c20", "#b8643c", "#e89c70"), shift=(2, -3))
     s.flat(rounded_rect(-20, -19, 40, 6, 2), "#e89c70", width=2.2)
     for x in (-14, 10):
         s.piece(f"M{x},-18Q{x - 10},-30 {x - 16},-24Q{x - 8},-20 {x},-16Z", ramp, width=2)
     out[f"{look}_base"] = s.svg()
-    s = Sprite(f"{look}_stem", (-8, -4, 8, 26))
-    s.piece(capsule(20, 6, 0.9), ramp, width=2.4)
+    return _plant_head(out, look, ramp, accessory, crowned)
+
+
+def _plant_head(out, look, ramp, accessory, crowned, stem=6):
+    s = Sprite(f"{look}_stem", (-stem - 2, -stem, stem + 2, 26 + stem / 2))
+    s.piece(capsule(20, stem, 0.9), ramp, width=2.4,
+            detail="" if stem < 10 else f'<path d="M{-stem / 2},8 H{stem / 2} M{-stem / 2},14 H{stem / 2}" '
+                                        f'stroke="{ramp[0]}" stroke-width="2"/>')
     if accessory:
         s.flat(polygon([(3, 6), (9, 8), (3, 10)]) + polygon([(-3, 14), (-9, 16), (-3, 18)]), "#f4f0e4", width=1.4)
     out[f"{look}_stem"] = s.svg()
-    jaw = ("#7c1c28", "#c83444", "#ff7c8c")
     for part, d, teeth in (("jaw_top", "M0,0Q-8,-26 -34,-18Q-36,-6 -30,0Z", "M-30,0L-27,6L-24,0M-20,0L-17,6L-14,0"),
                            ("jaw_low", "M0,0Q-8,22 -30,14Q-34,6 -30,0Z", "M-28,0L-25,-6L-22,0M-18,0L-15,-6L-12,0")):
         s = Sprite(f"{look}_{part}", (-40, -30, 8, 26))
@@ -371,8 +509,7 @@ def crab_parts(look, ramp, accessory, crowned):
     return out
 
 
-def parts_for(look, species, palette, accessory, crowned):
-    ramp = PALETTES[species][palette]
+def parts_for(look, species, ramp, accessory, crowned):
     shape = SPECIES[species][0]
     if shape == "biped":
         return biped_parts(look, species, ramp, accessory, crowned)
@@ -383,27 +520,32 @@ def parts_for(look, species, palette, accessory, crowned):
     if shape == "ghost":
         return ghost_parts(look, ramp, accessory, crowned)
     if shape == "blob":
+        if species == "penguin":
+            return penguin_parts(look, ramp, crowned)
+        if species == "toad":
+            return toad_parts(look, ramp, accessory, crowned)
         return mushroom_parts(look, ramp, accessory, crowned)
     if shape == "plant":
-        return plant_parts(look, ramp, accessory, crowned)
+        return plant_parts(look, ramp, accessory, crowned, rooted=species == "plant")
     return crab_parts(look, ramp, accessory, crowned)
 
 
+UNDYING = "training_colossus"
+
+
 def undying_parts():
-    """The undying monster's forms: a golem that grows more armoured and more precious with each form."""
-    ramps = [PALETTES["golem"][0], PALETTES["golem"][1], ("#3c4454", "#69718a", "#b4c0d6"),
-             ("#7c5420", "#b8862c", "#f0c860"), ("#3c1f6a", "#7c4cc8", "#c8a8ff")]
+    """The undying monster's forms: a colossus that grows more armoured and more precious with each form."""
+    ramps = [PALETTES["golem"][0], ("#3c4454", "#69718a", "#b4c0d6"), ("#7c5420", "#b8862c", "#f0c860"),
+             ("#3c1f6a", "#7c4cc8", "#c8a8ff")]
     out = {}
     for form in range(1, UNDYING_FORMS + 1):
-        ramp = ramps[form - 1]
-        parts = biped_parts(f"undying_{form}", "golem", ramp, form >= 2, form >= 4)
-        out.update(parts)
+        out.update(biped_parts(f"{UNDYING}_{form}", "golem", ramps[form - 1], form >= 2, form >= 3))
     return out
 
 
 def sprites():
     out = {}
-    for look, species, palette, accessory, crowned in looks():
-        out.update(parts_for(look, species, palette, accessory, crowned))
+    for look, species, ramp, accessory, crowned in looks():
+        out.update(parts_for(look, species, ramp, accessory, crowned))
     out.update(undying_parts())
     return out

@@ -1,17 +1,21 @@
 """The field dungeon's six slimes as frame sequences (idle, hop, atk, hit, die), plain and crowned for boss
 floors, and the shadowless pivot at the ground point under the slime.
 
-Frame names: slime_<colour>[_boss]_<clip>_<n>."""
+Frame names: slime_<colour>_<clip>_<n>, and slime_king_<colour>_<clip>_<n> for the crowned boss."""
 from figure_paint import GOLD, INK, Sprite, blush, ellipse, fmt, star
 
 SLIMES = {
     "green": (("#3c8c2c", "#6cc83c", "#c4f088"), "happy"),
     "blue": (("#1f5cb0", "#3c94f0", "#a8d8ff"), "sleepy"),
     "pink": (("#c0407c", "#f478b0", "#ffc8e0"), "cute"),
-    "yellow": (("#c08c14", "#f4c830", "#fff0a0"), "cheeky"),
+    "gold": (("#c08c14", "#f4c830", "#fff0a0"), "cheeky"),
     "purple": (("#5c2ca0", "#9058dc", "#d4b4ff"), "grumpy"),
     "red": (("#a01c24", "#e8403c", "#ffa090"), "fierce"),
+    # the marsh's bog slime of the side view
+    "bog": (("#4a5a24", "#7c8c3c", "#c0cc80"), "grumpy"),
 }
+# Side-view monsters drawn as slimes: table image -> slime colour.
+SIDE_VIEW = {"marsh_bog_slime": "bog"}
 
 # (width scale, height scale, lift above the ground, lean in degrees, face override)
 CLIPS = {
@@ -71,11 +75,43 @@ def _face(s, mood, ramp):
         s.line("M-12,-19L-6,-13M-12,-13L-6,-19M5,-19L11,-13M5,-13L11,-19", width=2.4)
 
 
+TOPPERS = {"green": "sprout", "blue": "icicles", "red": "horns", "purple": "horns", "pink": "bow", "gold": "star",
+           "bog": "sprout"}
+
+
+def colour_of(ramp):
+    return next(c for c, (r, _) in SLIMES.items() if r == ramp)
+
+
+def _topper(s, colour, h):
+    """What each slime wears on its top, so the six tell apart by shape as well as colour."""
+    kind, top = TOPPERS[colour], -h
+    if kind == "sprout":
+        s.line(f"M0,{fmt(top + 2)} V{fmt(top - 8)}", colour="#3c8c2c", width=3)
+        for side in (-1, 1):
+            s.piece(f"M0,{fmt(top - 8)} Q{8 * side},{fmt(top - 18)} {14 * side},{fmt(top - 10)} "
+                    f"Q{8 * side},{fmt(top - 4)} 0,{fmt(top - 8)} Z", ("#3c8c2c", "#6cc83c", "#c4f088"), width=2)
+    elif kind == "icicles":
+        for x, hh in ((-8, 9), (0, 13), (8, 9)):
+            s.piece(f"M{x - 4},{fmt(top + 4)} L{x},{fmt(top - hh)} L{x + 4},{fmt(top + 4)} Z",
+                    ("#7cc0f0", "#c8ecff", "#ffffff"), width=2)
+    elif kind == "horns":
+        for side in (-1, 1):
+            s.piece(f"M{10 * side},{fmt(top + 6)} Q{16 * side},{fmt(top - 4)} {12 * side},{fmt(top - 10)} "
+                    f"Q{8 * side},{fmt(top - 2)} {4 * side},{fmt(top + 3)} Z", ("#c8c0b0", "#f4f0e4", "#ffffff"),
+                    width=2)
+    elif kind == "bow":
+        s.flat(f"M0,{fmt(top + 1)} L-12,{fmt(top - 7)} L-12,{fmt(top + 7)} Z M0,{fmt(top + 1)} L12,{fmt(top - 7)} "
+               f"L12,{fmt(top + 7)} Z", "#ff5a9c", width=2)
+        s.flat(ellipse(0, top + 1, 3.4, 3.4), "#ffd0e8", width=1.8)
+    else:
+        s.flat(star(0, top - 4, 9, 4, 5), "#fff07c", width=2)
+
+
 def _frame(name, ramp, mood, crowned, sx, sy, lift, lean):
     s = Sprite(name, (-56, -76, 56, 8))
     w, h = W * sx, H * sy
     body = f"M{fmt(-w)},0 Q{fmt(-w)},{fmt(-h * 0.95)} 0,{fmt(-h)} Q{fmt(w)},{fmt(-h * 0.95)} {fmt(w)},0 Q0,{fmt(h * 0.16)} {fmt(-w)},0 Z"
-    inner = []
     s.add(f'<g transform="translate(0 {fmt(-lift)}) rotate({fmt(lean)} 0 0)">')
     s.piece(body, ramp, shift=(3, -4),
             detail=f'<ellipse cx="{fmt(-w * 0.45)}" cy="{fmt(-h * 0.7)}" rx="{fmt(w * 0.22)}" ry="{fmt(h * 0.14)}" '
@@ -87,6 +123,8 @@ def _frame(name, ramp, mood, crowned, sx, sy, lift, lean):
         s.add(f'<g transform="translate(0 {fmt(-h * 0.5 + 16 * k)}) scale({fmt(min(1.15, sx))} {fmt(k)})">')
         _face(s, mood, ramp)
         s.add("</g>")
+    if not crowned:
+        _topper(s, colour_of(ramp), h)
     if crowned:
         cw = 22
         top = -h - 2
@@ -95,7 +133,6 @@ def _frame(name, ramp, mood, crowned, sx, sy, lift, lean):
         s.piece(d, GOLD, shift=(-2, -3), width=2.4)
         s.flat(ellipse(0, top - 2, 2.4, 2.4), "#e8453c", width=1.6)
     s.add("</g>")
-    del inner
     return s.svg()
 
 
@@ -103,7 +140,7 @@ def sprites():
     out = {}
     for colour, (ramp, mood) in SLIMES.items():
         for crowned in (False, True):
-            prefix = f"slime_{colour}_boss" if crowned else f"slime_{colour}"
+            prefix = f"slime_king_{colour}" if crowned else f"slime_{colour}"
             for clip, frames in CLIPS.items():
                 for i, (sx, sy, lift, lean, face) in enumerate(frames):
                     name = f"{prefix}_{clip}_{i}"

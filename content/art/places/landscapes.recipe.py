@@ -1,11 +1,11 @@
 """Side-view landscapes in parallax layers, each 640 units wide and tiling seamlessly when scrolled.
 
-Per theme: `<theme>_sky` (a narrow gradient strip the scene stretches), `<theme>_clouds`, `<theme>_far`,
-`<theme>_mid`, `<theme>_near` (foreground props) and `<theme>_ground` (the strip the fighters stand on, its top
+Per map (named as the stage tables name it): `<map>_sky` (a narrow gradient strip the scene stretches), `<map>_clouds`, `<map>_far`,
+`<map>_mid`, `<map>_near` (foreground props) and `<map>_ground` (the strip the fighters stand on, its top
 edge at the pivot). Every layer's pivot is its bottom middle except the ground's, which is its top middle."""
 from figure_paint import INK, Sprite, fmt
 from figure_scenery import (WIDTH, bush, cactus, cloud, crystal, dead_tree, palm, pine, reeds, ridge, ridge_line,
-                            ridge_path, rock, round_tree, scatter, tombstone)
+                            ridge_path, rock, round_tree, scatter, tombstone, tower)
 
 GREEN = ("#2c7c34", "#48a848", "#8cd860")
 DARK_GREEN = ("#1c5a30", "#2c7c3c", "#58b058")
@@ -18,35 +18,44 @@ TEAL = ("#1c5c5c", "#2c8c84", "#68c8b8")
 AUTUMN = ("#a04c1c", "#e07c28", "#ffc060")
 
 THEMES = {
-    "meadow": {"sky": ["#3c9cec", "#8cd8f8", "#fff4d0"], "far": ("#6c8cc8", "#94b4e4"), "snowcaps": True,
+    "field_meadow": {"sky": ["#3c9cec", "#8cd8f8", "#fff4d0"], "far": ("#6c8cc8", "#94b4e4"), "snowcaps": True,
                "mid": ("round", GREEN), "hills": "#5cb04c", "near": ("bush", DARK_GREEN),
                "ground": ("#3c9c3c", "#7ccc48", "#8c5a30", "#b07848")},
-    "forest": {"sky": ["#4ca4d8", "#a8e0f0", "#f0f8d8"], "far": ("#3c6c7c", "#5c8c94"), "snowcaps": False,
+    "field_forest": {"sky": ["#4ca4d8", "#a8e0f0", "#f0f8d8"], "far": ("#3c6c7c", "#5c8c94"), "snowcaps": False,
                "mid": ("pine", DARK_GREEN), "hills": "#2c7c4c", "near": ("bush", GREEN),
                "ground": ("#2c7c34", "#5cac3c", "#6c4428", "#8c5a30")},
-    "autumn": {"sky": ["#e8a05c", "#f8d498", "#fff0d0"], "far": ("#a0646c", "#c4888c"), "snowcaps": False,
+    "dungeon_training_ground": {"sky": ["#e8a05c", "#f8d498", "#fff0d0"], "far": ("#a0646c", "#c4888c"), "snowcaps": False,
                "mid": ("round", AUTUMN), "hills": "#c88038", "near": ("bush", AUTUMN),
                "ground": ("#a86c24", "#dca040", "#6c4428", "#8c5a30")},
-    "desert": {"sky": ["#f0a048", "#f8d080", "#fff4d8"], "far": ("#c47c4c", "#e0a070"), "snowcaps": False,
+    "field_canyon": {"sky": ["#f0a048", "#f8d080", "#fff4d8"], "far": ("#c47c4c", "#e0a070"), "snowcaps": False,
                "mid": ("cactus", GREEN), "hills": "#e4b468", "near": ("rock", SAND),
                "ground": ("#c8903c", "#f0c068", "#b07c3c", "#d8a058")},
-    "snow": {"sky": ["#6c9cd8", "#b8d8f4", "#f4f8ff"], "far": ("#8ca4cc", "#b8cce8"), "snowcaps": True,
+    "field_glacier": {"sky": ["#6c9cd8", "#b8d8f4", "#f4f8ff"], "far": ("#8ca4cc", "#b8cce8"), "snowcaps": True,
              "mid": ("snowpine", DARK_GREEN), "hills": "#e8f0fc", "near": ("rock", SNOW),
              "ground": ("#b8cce4", "#f4f8ff", "#7c8cac", "#a0b0cc")},
-    "beach": {"sky": ["#2c9ce8", "#80d8f8", "#e8fcff"], "far": ("#3c8cc8", "#68b8e8"), "snowcaps": False,
+    "dungeon_sunken_shrine": {"sky": ["#2c9ce8", "#80d8f8", "#e8fcff"], "far": ("#3c8cc8", "#68b8e8"), "snowcaps": False,
               "mid": ("palm", GREEN), "hills": "#f4d890", "near": ("rock", ROCK),
               "ground": ("#e0b868", "#fce0a0", "#c8985c", "#e8c080")},
-    "swamp": {"sky": ["#4c6c68", "#8cb0a0", "#d8e8c8"], "far": ("#3c5c54", "#5c7c6c"), "snowcaps": False,
+    "field_marsh": {"sky": ["#4c6c68", "#8cb0a0", "#d8e8c8"], "far": ("#3c5c54", "#5c7c6c"), "snowcaps": False,
               "mid": ("dead", "#4a3c40"), "hills": "#4c7c54", "near": ("reeds", GREEN),
               "ground": ("#3c5c34", "#6c8c44", "#4a3c2c", "#6c5a3c")},
-    "volcano": {"sky": ["#3c1c2c", "#a03c2c", "#f8904c"], "far": ("#2c1c24", "#4a2c34"), "snowcaps": False,
+    "field_volcano": {"sky": ["#3c1c2c", "#a03c2c", "#f8904c"], "far": ("#2c1c24", "#4a2c34"), "snowcaps": False,
                 "mid": ("rock", LAVA_ROCK), "hills": "#3c2830", "near": ("rock", LAVA_ROCK),
                 "ground": ("#4a2c2c", "#7c3c2c", "#2c1c1c", "#4a2c2c"), "lava": True},
+    "field_sky": {"sky": ["#8cc8f8", "#d4ecff", "#fff8f0"], "far": ("#d8e4f8", "#f0f4ff"), "snowcaps": False,
+                  "mid": ("round", ("#c86ca0", "#f098c8", "#ffd0e8")), "hills": "#e8f0ff", "near": ("bush", SNOW),
+                  "ground": ("#c8d8f0", "#ffffff", "#a8c0e4", "#d4e2f8")},
+    "field_abyss": {"sky": ["#0c0818", "#24143c", "#4c2c5c"], "far": ("#1c1030", "#2c1c48"), "snowcaps": False,
+                    "mid": ("crystal", TEAL), "hills": "#241838", "near": ("dead", "#4c2c5c"),
+                    "ground": ("#2c1c3c", "#44305c", "#1c1028", "#2c1c3c"), "moon": True},
+    "field_citadel": {"sky": ["#3c2c5c", "#a0607c", "#f8b088"], "far": ("#4c3c5c", "#6c5474"), "snowcaps": False,
+                      "mid": ("tower", ROCK), "hills": "#5c4c68", "near": ("rock", ROCK),
+                      "ground": ("#5c5468", "#867c94", "#3c3448", "#5c5468")},
     # dungeons
-    "cave": {"sky": ["#140c20", "#2c1c44", "#4c3468"], "far": ("#241838", "#382850"), "snowcaps": False,
+    "dungeon_crystal_cave": {"sky": ["#140c20", "#2c1c44", "#4c3468"], "far": ("#241838", "#382850"), "snowcaps": False,
              "mid": ("crystal", PURPLE), "hills": "#2c2044", "near": ("crystal", TEAL),
              "ground": ("#3c3050", "#5c4c74", "#2c2438", "#3c3050"), "ceiling": True},
-    "crypt": {"sky": ["#1c1c2c", "#3c3c58", "#6c6c8c"], "far": ("#2c2c40", "#44445c"), "snowcaps": False,
+    "field_ruins": {"sky": ["#1c1c2c", "#3c3c58", "#6c6c8c"], "far": ("#2c2c40", "#44445c"), "snowcaps": False,
               "mid": ("tomb", ROCK), "hills": "#34344c", "near": ("dead", "#3c3448"),
               "ground": ("#44405c", "#6c6884", "#2c2838", "#44405c"), "moon": True},
 }
@@ -63,6 +72,7 @@ PROPS = {
     "tomb": lambda s, x, y, k, v, ramp: tombstone(s, x, y, k * 1.2, ramp),
     "bush": lambda s, x, y, k, v, ramp: bush(s, x, y, k * 1.3, ramp),
     "reeds": lambda s, x, y, k, v, ramp: reeds(s, x, y, k, ramp),
+    "tower": lambda s, x, y, k, v, ramp: tower(s, x, y, k * 1.1, ramp),
 }
 
 
@@ -95,7 +105,7 @@ def clouds(theme, t, seed):
     s = _layer(f"{theme}_clouds", 150)
     if t.get("ceiling"):
         pts = ridge(-120, [(14, 3), (8, 7), (4, 13)], seed)
-        s.flat(f"M-2,-150 " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in pts) + " L642,-150 Z", t["far"][0],
+        s.flat("M-2,-150 " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in pts) + " L642,-150 Z", t["far"][0],
                width=2.6)
         for i in range(16):
             x = i * 40 + 12
@@ -172,7 +182,7 @@ def ground(theme, t, seed):
     s.add(f'<path d="M-2,-2 H642 V{fmt(12)} H-2 Z" fill="{edge}"/>')
     s.add(f'<path d="{d}" fill="{edge}"/>')
     s.line(ridge_line(pts), colour=edge_dark, width=3)
-    s.add(f'<path d="M-2,1 H642" stroke="#ffffff" stroke-width="2" opacity="0.35"/>')
+    s.add('<path d="M-2,1 H642" stroke="#ffffff" stroke-width="2" opacity="0.35"/>')
     return _done(s)
 
 

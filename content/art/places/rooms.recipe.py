@@ -3,7 +3,7 @@ and torches with their flame frames)."""
 import math
 
 from figure_paint import GOLD, INK, LEATHER, STEEL, WOOD, Sprite, ellipse, fmt, polygon, rounded_rect, star
-from figure_scenery import bush, cloud, pine, ridge, ridge_line, ridge_path, round_tree
+from figure_scenery import bush, cloud, ridge, ridge_line, ridge_path, round_tree
 
 BRICK = ("#6a2c24", "#9c4434", "#c8644c")
 STONE = ("#4a4458", "#6c6480", "#948ca8")
@@ -273,6 +273,39 @@ def brazier(frame, frames=4):
     return s.svg()
 
 
+def props():
+    """Set dressing for the room's edges: barrel, clay pots, bones, glowing mushrooms and rubble."""
+    out = {}
+    s = Sprite("dungeon_barrel", (-22, -50, 22, 4))
+    s.piece(rounded_rect(-18, -46, 36, 46, 10), WOOD, shift=(-3, -3), width=3,
+            detail='<path d="M-18,-34H18M-18,-12H18" stroke="#54301f" stroke-width="4"/>')
+    s.flat(ellipse(0, -46, 16, 4), "#5a3420", width=2.4)
+    out[s.name] = s.svg()
+    s = Sprite("dungeon_pot", (-18, -34, 18, 4))
+    s.piece("M-8,-30H8V-26Q16,-20 14,-8Q10,2 0,2Q-10,2 -14,-8Q-16,-20 -8,-26Z", ("#8c4a2c", "#c8784c", "#f0b080"),
+            shift=(-2, -3), width=2.6, detail='<path d="M-13,-14Q0,-10 13,-14" stroke="#8c4a2c" stroke-width="2.4"/>')
+    out[s.name] = s.svg()
+    s = Sprite("dungeon_bones", (-26, -16, 26, 4))
+    s.piece(ellipse(-12, -8, 8, 7), ("#c8c0b0", "#f4f0e4", "#ffffff"), width=2.4)
+    s.add(f'<circle cx="-15" cy="-9" r="2" fill="{INK}"/><circle cx="-9" cy="-9" r="1.8" fill="{INK}"/>')
+    s.line("M0,-2L20,-8", colour=INK, width=6)
+    s.line("M0,-2L20,-8", colour="#f4f0e4", width=3)
+    out[s.name] = s.svg()
+    s = Sprite("dungeon_mushrooms", (-22, -26, 22, 4))
+    for x, h, k in ((-10, 14, 1.0), (4, 20, 1.3), (14, 10, 0.8)):
+        s.glow("#67f2ff", x, -h, 12 * k, 10 * k, 0.7)
+        s.flat(f"M{x - 2},0 V{-h} h4 V0 Z", "#e4f4f0", width=1.8)
+        s.piece(f"M{x - 9 * k},{-h} Q{x},{-h - 12 * k} {x + 9 * k},{-h} Z", ("#1c8c9c", "#38c8d8", "#a8f4ff"), width=2)
+    out[s.name] = s.svg()
+    s = Sprite("dungeon_rubble", (-26, -16, 26, 4))
+    for x, y, r in ((-14, -4, 8), (2, -6, 10), (16, -3, 6)):
+        s.piece(polygon([(x - r, y + 4), (x - r * 0.6, y - r * 0.6), (x + r * 0.4, y - r * 0.8), (x + r, y + 4)]),
+                STONE, width=2.2)
+    s.flat("M-24,2 q4,-6 8,0 z", "#5ca048", width=1.4)
+    out[s.name] = s.svg()
+    return out
+
+
 def sprites():
     out = {"title_back_top": title_top(), "title_back_bottom": title_bottom(), "title_logo": title_logo(),
            "forge_back": forge_back(), "forge_anvil": forge_anvil(), "forge_glow": forge_glow(),
@@ -285,4 +318,5 @@ def sprites():
         out[f"brazier_{i}"] = brazier(i)
     for i in range(3):
         out[f"dungeon_floor_{i}"] = floor_tile(i)
+    out.update(props())
     return out

@@ -3,9 +3,12 @@ layers that the game plays beside the body with the same clip names.
 
 Clips: idle, run, atk, critical_atk (the blow lands at 0.6 of the clip, where the "hit" event sits), die."""
 from figure_hero import FOREARM, HIP_HEIGHT, LOOKS, SHOULDER, THIGH, TORSO, UPPER_ARM
-from figure_rig import EASE, EASE_IN, EASE_OUT, HOLD, LINEAR, SNAP, Rig
+from figure_rig import EASE, EASE_IN, EASE_OUT, LINEAR, SNAP, Rig
 
-FAR = "c9bfd2ff"     # far limbs read as further from the viewer
+FAR = "c9bfd2ff"
+# Gear pictures (grip at the pivot, upright) are drawn at item size; in the hands they are shown smaller.
+WEAPON_SCALE = 0.62
+SHIELD_SCALE = 0.42     # far limbs read as further from the viewer
 BODY_SLOTS = ["arm_f_up", "arm_f_low", "hand_f", "leg_f_up", "leg_f_low", "torso", "leg_n_up", "leg_n_low", "head",
               "eyes", "arm_n_up", "arm_n_low", "hand_n"]
 BACK_SLOTS = ["cape_2", "cape_1"]
@@ -53,6 +56,8 @@ def _dress(rig, look_name, look):
     # The game swaps the picture on these two slots to the worn item's; the placement stays.
     rig.slot("weapon", "weapon", "hero_weapon_sword", rotation=-90, attachment="weapon")
     rig.slot("shield", "shield", "hero_shield_round", rotation=-30, attachment="shield")
+    rig.attachments["weapon"]["weapon"].update(scaleX=WEAPON_SCALE, scaleY=WEAPON_SCALE)
+    rig.attachments["shield"]["shield"].update(scaleX=SHIELD_SCALE, scaleY=SHIELD_SCALE)
     return rig
 
 
@@ -64,10 +69,10 @@ def _run_pose(front, back, high):
     pose = dict(LEAN)
     if high:
         pose.update({f"leg_{front}_up": 0, f"leg_{front}_low": -22, f"leg_{back}_up": 12, f"leg_{back}_low": -75,
-                     "hip": {"y": 2.5}})
+                     "hip": {"y": 0.5}})
     else:
         pose.update({f"leg_{front}_up": 38, f"leg_{front}_low": -12, f"leg_{back}_up": -32, f"leg_{back}_low": -48,
-                     "hip": {"y": -1.5}})
+                     "hip": {"y": -5.5}})
     near_forward = (back == "n") if not high else (front == "n")
     pose["arm_n_up"] = 30 if near_forward else -28
     pose["arm_n_low"] = 15 if near_forward else 0
@@ -137,7 +142,7 @@ def rigs():
         out[look_name] = full.layer(look_name, BODY_SLOTS).to_json()
         if look["cape"]:
             out[f"{look_name}_back"] = full.layer(f"{look_name}_back", BACK_SLOTS).to_json()
-        if look_name == "hero_1":
+        if look_name == "hero_squire":
             out["hero_weapon"] = full.layer("hero_weapon", ["weapon"]).to_json()
             out["hero_shield"] = full.layer("hero_shield", ["shield"]).to_json()
     return out

@@ -358,7 +358,11 @@ def rigs():
     names = _sprite_names()
     out = {}
     for look, species, *_ in looks():
-        out[look] = _build(look, species, names).to_json()
+        rig = _build(look, species, names)
+        rig.name = f"enemy_{look}"
+        out[rig.name] = rig.to_json()
     for form in range(1, UNDYING_FORMS + 1):
-        out[f"undying_{form}"] = biped(f"undying_{form}", "golem", False).to_json()
+        rig = biped(f"training_colossus_{form}", "golem", False)
+        rig.name = f"enemy_training_colossus_{form}"
+        out[rig.name] = rig.to_json()
     return out

@@ -2,7 +2,7 @@
 
 The strike's blow lands at exactly half the clip (where the game plays the sparks and the "hit" event sits): a dip,
 a long rise into the cocked pose, a fast fall into the anvil, a squash and rebound, then the hammer settles."""
-from figure_rig import EASE, EASE_IN, EASE_OUT, LINEAR, SNAP, Rig
+from figure_rig import EASE, EASE_IN, EASE_OUT, SNAP, Rig
 
 PELVIS = 92.0
 SHOULDER_X, SHOULDER_Y = 60.0, 120.0

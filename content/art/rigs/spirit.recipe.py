@@ -1,8 +1,9 @@
 """The spirit's rig: it floats, so motion is a bob with squash and stretch, flapping wings and a trailing tail.
 
 Side view: idle, run, skill (the skill fires at 0.6 of the clip). Field dungeon: the same plus atk, hit and die,
-and *_back versions seen from behind (face hidden, back of the body shown)."""
-from figure_rig import EASE, EASE_IN, EASE_OUT, LINEAR, SNAP, Rig
+and *_back versions seen from behind (face hidden, back of the body shown). The worn weapon and shield float
+beside it as the layers spirit_weapon and spirit_shield, whose pictures the game swaps as on the hero."""
+from figure_rig import EASE, EASE_IN, EASE_OUT, SNAP, Rig
 
 
 def _rig(look):
@@ -14,6 +15,9 @@ def _rig(look):
     rig.bone("tail", "body", -2, -18)
     rig.bone("wing_b", "body", 14, 0)
     rig.bone("wing_f", "body", -14, 0)
+    # the gear the spirit wears floats beside it, drawn as the hero's: weapon behind the body, shield before it
+    rig.bone("weapon", "body", 36, -6, -28)
+    rig.bone("shield", "body", -24, -14)
     rig.slot("wing_b", "wing_b", "spirit_wing", color="c8d4e0ff")
     rig.slot("tail", "tail", f"{look}_tail")
     rig.slot("body", "body", f"{look}_body")
@@ -24,6 +28,13 @@ def _rig(look):
     rig.slots.append({"name": "wing_f", "bone": "wing_f", "attachment": "spirit_wing_f", "color": "ffffffff",
                       "blend": "normal"})
     rig.attach("wing_f", "spirit_wing_f", "spirit_wing", scale=(-1.0, 1.0))
+    rig.slot("weapon", "weapon", "hero_weapon_sword", attachment="weapon")
+    rig.slot("shield", "shield", "hero_shield_round", attachment="shield")
+    rig.attachments["weapon"]["weapon"].update(scaleX=GEAR_SCALE, scaleY=GEAR_SCALE)
+    rig.attachments["shield"]["shield"].update(scaleX=GEAR_SCALE * 0.8, scaleY=GEAR_SCALE * 0.8)
+    if look == "spirit_seraph":
+        rig.bone("halo", "body", 6, 44)
+        rig.slot("halo", "halo", "spirit_halo")
     return rig
 
 
@@ -72,7 +83,18 @@ def _clips(rig, look):
                                                                           [1.0, "ffffff00"]])
 
 
+BODY_SLOTS = ["wing_b", "tail", "body", "face", "wing_f", "halo"]
+GEAR_SCALE = 0.45
+
+
 def rigs():
-    rig = _rig("spirit")
-    _clips(rig, "spirit")
-    return {"spirit": rig.to_json()}
+    out = {}
+    for look in ("spirit_wisp", "spirit_seraph"):
+        rig = _rig(look)
+        _clips(rig, look)
+        out[look] = rig.layer(look, BODY_SLOTS).to_json()
+        if look == "spirit_wisp":
+            # worn gear as layers beside the body, as the hero's are
+            out["spirit_weapon"] = rig.layer("spirit_weapon", ["weapon"]).to_json()
+            out["spirit_shield"] = rig.layer("spirit_shield", ["shield"]).to_json()
+    return out

@@ -13,25 +13,50 @@ HIP_HEIGHT = THIGH + SHIN + 2.0
 TORSO = 24.0         # hip joint to neck
 SHOULDER = (0.0, 19.0)
 
-FORMS = ["hero_1", "hero_2", "hero_3"]
+FORMS = ["hero_squire", "hero_knight", "hero_champion"]
+
+
+def _look(tunic, hat, hair=HAIR_BLOND, trim=GOLD, armour=None, pants=LEATHER, boots=LEATHER, cape=None, plume=None):
+    return {"skin": SKIN, "hair": hair, "tunic": tunic, "trim": trim, "armour": armour, "pants": pants,
+            "boots": boots, "hat": hat, "cape": cape, "plume": plume}
+
+
+ORANGE = ("#a04c1c", "#e07c28", "#ffc060")
+TEAL = ("#1c5c5c", "#2c8c84", "#68c8b8")
+NAVY = ("#141c44", "#24346c", "#4c64a8")
+ICE = ("#5c8cc8", "#9cc8f4", "#e4f4ff")
+STRAW = ("#b08830", "#e8c060", "#fff0a8")
 
 LOOKS = {
-    # the first form: a young squire in a leather cap and a green tunic, no cape
-    "hero_1": {"skin": SKIN, "hair": HAIR_BROWN, "tunic": CLOTH_GREEN, "trim": GOLD, "armour": None,
-               "pants": LEATHER, "boots": LEATHER, "hat": "cap", "cape": None, "plume": None},
-    # the second form: a knight in a steel helm with a red plume and a red cape
-    "hero_2": {"skin": SKIN, "hair": HAIR_BLOND, "tunic": CLOTH_BLUE, "trim": GOLD, "armour": STEEL,
-               "pants": CLOTH_BLACK, "boots": LEATHER, "hat": "helm", "cape": CLOTH_RED, "plume": CLOTH_RED},
-    # the third form: a champion in gilded plate with a winged helm and a long royal cape
-    "hero_3": {"skin": SKIN, "hair": HAIR_BLOND, "tunic": CLOTH_WHITE, "trim": GOLD, "armour": GOLD,
-               "pants": CLOTH_BLUE, "boots": STEEL, "hat": "winged", "cape": CLOTH_PURPLE, "plume": None},
-    # costumes
-    "costume_1": {"skin": SKIN, "hair": HAIR_RED, "tunic": CLOTH_GREEN, "trim": LEATHER, "armour": None,
-                  "pants": LEATHER, "boots": LEATHER, "hat": "hood", "cape": CLOTH_GREEN, "plume": None},
-    "costume_2": {"skin": SKIN, "hair": HAIR_BROWN, "tunic": CLOTH_PURPLE, "trim": GOLD, "armour": None,
-                  "pants": CLOTH_PURPLE, "boots": LEATHER, "hat": "wizard", "cape": CLOTH_BLUE, "plume": None},
-    "costume_3": {"skin": SKIN, "hair": HAIR_BLOND, "tunic": CLOTH_BLACK, "trim": CLOTH_RED, "armour": CLOTH_BLACK,
-                  "pants": CLOTH_BLACK, "boots": CLOTH_BLACK, "hat": "horned", "cape": CLOTH_RED, "plume": None},
+    # the forms the hero evolves through: a young squire, a knight, a champion in gilded plate
+    "hero_squire": _look(CLOTH_GREEN, "cap", hair=HAIR_BROWN),
+    "hero_knight": _look(CLOTH_BLUE, "helm", armour=STEEL, pants=CLOTH_BLACK, cape=CLOTH_RED, plume=CLOTH_RED),
+    "hero_champion": _look(CLOTH_WHITE, "winged", armour=GOLD, pants=CLOTH_BLUE, boots=STEEL, cape=CLOTH_PURPLE),
+    # crafted costumes
+    "hero_costume_forester": _look(CLOTH_GREEN, "hood", hair=HAIR_RED, trim=LEATHER, cape=CLOTH_GREEN),
+    "hero_costume_fisher": _look(CLOTH_BLUE, "cap", hair=HAIR_BROWN, pants=STRAW, trim=STRAW),
+    "hero_costume_miner": _look(LEATHER, "helm", hair=HAIR_BROWN, armour=STRAW, pants=CLOTH_BLACK),
+    "hero_costume_baker": _look(CLOTH_WHITE, "chef", hair=HAIR_BLOND, trim=CLOTH_RED, pants=CLOTH_BLUE),
+    "hero_costume_knight": _look(CLOTH_RED, "helm", armour=STEEL, cape=CLOTH_BLUE, plume=CLOTH_BLUE),
+    "hero_costume_ranger": _look(LEATHER, "hood", hair=HAIR_BLOND, trim=CLOTH_GREEN, cape=LEATHER),
+    "hero_costume_mage": _look(CLOTH_PURPLE, "wizard", hair=HAIR_BROWN, pants=CLOTH_PURPLE, cape=CLOTH_BLUE),
+    "hero_costume_pirate": _look(CLOTH_RED, "cap", hair=HAIR_BROWN, pants=CLOTH_BLACK, boots=CLOTH_BLACK,
+                                 cape=CLOTH_BLACK),
+    "hero_costume_samurai": _look(CLOTH_RED, "horned", armour=CLOTH_BLACK, trim=GOLD, pants=CLOTH_BLACK),
+    "hero_costume_monk": _look(ORANGE, "none", hair=HAIR_BROWN, trim=CLOTH_RED, pants=ORANGE),
+    "hero_costume_dragon": _look(CLOTH_GREEN, "horned", armour=CLOTH_GREEN, trim=GOLD, cape=CLOTH_RED),
+    "hero_costume_angel": _look(CLOTH_WHITE, "winged", armour=CLOTH_WHITE, trim=GOLD, cape=CLOTH_WHITE),
+    # costumes from the shop
+    "hero_costume_winter": _look(CLOTH_RED, "hood", hair=HAIR_BLOND, trim=CLOTH_WHITE, cape=CLOTH_WHITE),
+    "hero_costume_summer": _look(TEAL, "cap", hair=HAIR_BLOND, pants=STRAW, trim=STRAW),
+    "hero_costume_festival": _look(ORANGE, "wizard", hair=HAIR_RED, pants=CLOTH_RED, trim=GOLD),
+    "hero_costume_royal": _look(CLOTH_PURPLE, "crown", armour=GOLD, pants=CLOTH_WHITE, cape=CLOTH_RED),
+    "hero_costume_shadow": _look(CLOTH_BLACK, "hood", hair=HAIR_BROWN, trim=CLOTH_PURPLE, pants=CLOTH_BLACK,
+                                 boots=CLOTH_BLACK, cape=CLOTH_PURPLE),
+    "hero_costume_sea": _look(TEAL, "cap", hair=HAIR_BLOND, pants=CLOTH_WHITE, trim=GOLD, cape=CLOTH_BLUE),
+    "hero_costume_star": _look(NAVY, "wizard", hair=HAIR_BLOND, pants=NAVY, cape=NAVY),
+    "hero_costume_flame": _look(CLOTH_RED, "horned", armour=ORANGE, pants=CLOTH_BLACK, cape=ORANGE),
+    "hero_costume_ice": _look(ICE, "winged", armour=ICE, pants=CLOTH_WHITE, boots=STEEL, cape=ICE),
 }
 
 # In-hand weapons and shields: the item pictures swapped onto the "weapon" and "shield" slots use the same grip.

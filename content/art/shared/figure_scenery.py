@@ -5,7 +5,7 @@ again one width over, so it continues on the next tile."""
 import math
 import random
 
-from figure_paint import INK, Sprite, ellipse, fmt, polygon
+from figure_paint import INK, ellipse, fmt, polygon
 
 WIDTH = 640.0
 
@@ -146,3 +146,11 @@ def cloud(s, x, y, k):
          f"a{fmt(16 * k)},{fmt(16 * k)} 0 0 1 {fmt(28 * k)},{fmt(-6 * k)} a{fmt(12 * k)},{fmt(12 * k)} 0 0 1 "
          f"{fmt(20 * k)},{fmt(10 * k)} a{fmt(8 * k)},{fmt(8 * k)} 0 0 1 {fmt(2 * k)},{fmt(12 * k)} Z")
     s.piece(d, ("#c8dcf0", "#eef6ff", "#ffffff"), shift=(-2, -4), width=0)
+
+
+def tower(s, x, y, k, ramp):
+    w, h = 16 * k, 60 * k
+    s.piece(f"M{fmt(x - w)},{fmt(y)} V{fmt(y - h)} h{fmt(w * 0.5)} v{fmt(-6 * k)} h{fmt(w * 0.5)} v{fmt(6 * k)} "
+            f"h{fmt(w * 0.5)} v{fmt(-6 * k)} h{fmt(w * 0.5)} v{fmt(6 * k)} V{fmt(y)} Z", ramp, shift=(3, -3), width=2.4)
+    s.flat(f"M{fmt(x - 3 * k)},{fmt(y - h * 0.6)} v{fmt(-10 * k)} a{fmt(3 * k)},{fmt(3 * k)} 0 0 1 {fmt(6 * k)},0 "
+           f"v{fmt(10 * k)} Z", "#ffd460", width=1.6)

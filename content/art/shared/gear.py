@@ -18,6 +18,8 @@ ICON = 80
 ICON_MARGIN = 3
 OUTLINE = 3  # units the outline stands out of the picture
 SHIELD_PICTURE = 88
+# The halberd's icon shows the head and the upper shaft only, running off the corner, so the head reads large.
+ICON_BOXES = {"halberd": (-16, -112, 36, -20)}
 
 
 def image_name(line, material, grade):
@@ -84,7 +86,7 @@ def icon(line, material, grade):
     if LINES[line][1] == "shield":
         c.add(group(_draw(c, line, material, grade), transform=f"translate({ICON / 2} {ICON / 2 + 2})"))
         return c.svg()
-    left, top, right, bottom = _weapon_box(line)
+    left, top, right, bottom = ICON_BOXES.get(line, _weapon_box(line))
     turn = math.radians(45)
     corners = [(x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn))
                for x in (left, right) for y in (top, bottom)]

@@ -37,7 +37,7 @@ TRIMS = {1: ("#69718a", "#98a2b8"), 2: ("#69718a", "#b8c2d4"), 3: ("#9a5c2c", "#
          5: ("#93a5c0", "#dbe6f0"), 6: ("#a8b8d0", "#f4f8ff"), 7: ("#d0851c", "#ffd23e"), 8: ("#c07010", "#ffe070"),
          9: ("#3a1640", "#8a3a80"), 10: ("#e8a028", "#ffe98a")}
 # What the top grades do to any material: eternal gear is steeped in rose, superior gear shines nearly white.
-GRADE_TINT = {9: ("#ff62c8", 0.4), 10: ("#ffffff", 0.45)}
+GRADE_TINT = {9: ("#ff62c8", 0.3), 10: ("#ffffff", 0.3)}
 
 
 def gear_palette(material, grade):

@@ -125,3 +125,22 @@ def certificate(seal="#e8453c"):
             + path("M-9,-11H9M-9,-5H9M-9,1H3", stroke="#b89a74", width=2.2)
             + inked("M4,10L2,22L7,18L10,22L10,10Z", "#3a8ad0", width=1.8)
             + circle(7, 8, 6.5, seal, width=2.2) + circle(5.5, 6.5, 2, "#ff9a86", stroke=None))
+
+
+def bomb(size=1.0, spark=True):
+    """A round black bomb with a brass cap and a lit fuse; bigger bombs get bands."""
+    r = 13 * size
+    out = (circle(0, 4, r, "#2e2a34", width=2.8) + circle(-r * 0.35, 4 - r * 0.4, r * 0.3, "#6a6474", stroke=None)
+           + inked(f"M{fmt(-5 * size)},{fmt(4 - r - 3)}H{fmt(5 * size)}V{fmt(4 - r + 2)}H{fmt(-5 * size)}Z", BRASS,
+                   width=2))
+    if size > 1.05:
+        out += path(f"M{fmt(-r)},4Q0,{fmt(4 + r * 0.5)} {fmt(r)},4", stroke="#e8453c", width=3)
+    fuse_top = 4 - r - 3
+    out += path(f"M0,{fmt(fuse_top)}Q4,{fmt(fuse_top - 6)} 9,{fmt(fuse_top - 5)}", stroke="#c8a070", width=2.4)
+    if spark:
+        out += sparkle(10, fuse_top - 6, 5, "#ffe478") + circle(10, fuse_top - 6, 2, "#ff7424", stroke=None)
+    return out
+
+
+def video_badge():
+    return (rect(-12, -9, 24, 18, "#2e2224", rx=4, width=2.2) + inked("M-3,-5L6,0L-3,5Z", WHITE, width=1.2))

@@ -1,7 +1,7 @@
 """Shield drawings: round, tri (heater) and tower. The outline is the line's; the palette gives the face's
 material and the trim metal, and the grade a rim that thickens, an emblem that grows from a plain boss to a
 winged star, and the grade ornaments. Drawn centred on the origin, about 60 units tall."""
-from colour import dark, light, mix
+from colour import dark, light
 from grades import colour
 from ornaments import aura, crescent, grade_gem, halo, rose, thorn_vine, twinkles, wings
 from style import INK, WHITE, circle, gem, group, inked, path, shine, star_points

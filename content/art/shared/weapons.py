@@ -1,13 +1,12 @@
 """Weapon drawings: swords, halberds and hammers. Each line keeps its silhouette; the grade makes the blade or
 head larger and more elaborate and adds the grade ornaments, and the palette (grades.gear_palette) gives the
 material. Drawn upright with the grip at the origin, in units of the held piece."""
-import math
 
 from colour import dark, light, mix
 from grades import colour
 from ornaments import aura, crescent, grade_gem, halo, rose, thorn_vine, twinkles, wings, wrap
-from style import INK, WHITE, circle, gem, group, inked, mirrored, path, rect, shine
-from svg import Canvas, fmt
+from style import WHITE, circle, inked, mirrored, path, rect, shine
+from svg import fmt
 
 GRIP_TOP, GRIP_BOTTOM = -8, 14
 
@@ -89,23 +88,25 @@ def halberd(c, g, pal):
     out += wrap(0, -4, 16, g, light(shaft, 0.45))
     if g >= 4:
         out += path("M-3,-56H3M-3,-50H3", stroke=trim_lit, width=2.2)
-    # The axe: a crescent that widens and gains a second lobe with the grade.
+    # The axe: a bearded blade on a narrow neck, its cutting edge bulging outwards; it widens with the grade and
+    # from grade 6 splits into two lobes.
     reach = 16 + g * 1.6
-    top, low = -82 - g * 0.8, -50 + g * 0.6
-    axe = (f"M2,{fmt(top + 8)}Q{fmt(reach * 0.6)},{fmt(top + 2)} {fmt(reach)},{fmt(top - 4)}"
-           f"Q{fmt(reach - 6)},{fmt((top + low) / 2)} {fmt(reach)},{fmt(low + 6)}"
-           f"Q{fmt(reach * 0.6)},{fmt(low - 2)} 2,{fmt(low)}Z")
+    top, low = -84 - g * 0.8, -48 + g * 0.6
+    mid = (top + low) / 2
+    neck_top, neck_low = mid - 7, mid + 7
     if g >= 6:
-        notch = (top + low) / 2
-        axe = (f"M2,{fmt(top + 8)}Q{fmt(reach * 0.6)},{fmt(top + 2)} {fmt(reach)},{fmt(top - 4)}"
-               f"Q{fmt(reach - 5)},{fmt(notch - 6)} {fmt(reach - 8)},{fmt(notch)}"
-               f"Q{fmt(reach - 5)},{fmt(notch + 6)} {fmt(reach)},{fmt(low + 6)}"
-               f"Q{fmt(reach * 0.6)},{fmt(low - 2)} 2,{fmt(low)}Z")
+        edge = (f"Q{fmt(reach + 5)},{fmt((top + mid) / 2)} {fmt(reach - 5)},{fmt(mid)}"
+                f"Q{fmt(reach + 5)},{fmt((mid + low) / 2)} {fmt(reach)},{fmt(low + 4)}")
+    else:
+        edge = f"Q{fmt(reach + 7)},{fmt(mid)} {fmt(reach)},{fmt(low + 4)}"
+    axe = (f"M2,{fmt(neck_top)}Q{fmt(reach * 0.45)},{fmt(neck_top - 2)} {fmt(reach)},{fmt(top)}{edge}"
+           f"Q{fmt(reach * 0.45)},{fmt(neck_low + 2)} 2,{fmt(neck_low)}Z")
     out += inked(axe, c.linear([(0, blade_lit), (0.55, mix(blade_lit, blade_shade, 0.4)), (1, blade_shade)],
                                x2=1, y2=0.3))
-    edge = (f"M{fmt(reach)},{fmt(top - 4)}Q{fmt(reach - 6)},{fmt((top + low) / 2)} {fmt(reach)},{fmt(low + 6)}")
-    out += path(edge, stroke=light(blade_lit, 0.6), width=2, opacity=0.9)
-    out += shine(f"M6,{fmt(top + 9)}Q{fmt(reach * 0.5)},{fmt(top + 5)} {fmt(reach - 3)},{fmt(top)}", width=1.8)
+    out += path(f"M{fmt(reach)},{fmt(top)}{edge}", stroke=light(blade_lit, 0.6), width=2, opacity=0.9,
+                transform="translate(-2.5 0)")
+    out += shine(f"M6,{fmt(neck_top - 2)}Q{fmt(reach * 0.5)},{fmt(neck_top - 5)} {fmt(reach - 3)},{fmt(top + 4)}",
+                 width=1.8)
     if g >= 3:
         spike_len = 8 + g * 1.1
         out += inked(f"M-2,{fmt(-66)}L{fmt(-spike_len)},{fmt(-70 - g * 0.4)}L-2,{fmt(-74)}Z", trim_lit, width=2.2)

@@ -73,6 +73,11 @@ public:
     /// Forgets the store and puts the statics back (a fresh run).
     static void ResetStatics();
 
+protected:
+    /// Loads every table and saved container in their fixed order, then waits for the pools and hands over to the
+    /// scene flow.
+    void Awake() override;
+
 private:
     static std::string Seal(std::string_view value);
     static std::optional<std::string> Unseal(std::string_view stored, bool& undecodable);

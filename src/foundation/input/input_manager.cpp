@@ -1,5 +1,9 @@
 #include "foundation/input/input_manager.h"
 
+#include "foundation/text/localization_manager.h"
+#include "foundation/text/ui_text_key.h"
+#include "foundation/ui/ui_manager.h"
+#include "platform/core/world.h"
 #include "platform/host/input.h"
 
 void InputManager::ReserveEscape(const void* key, std::function<void()> action) {
@@ -39,8 +43,14 @@ void InputManager::CallEscape() {
         Refresh();
         return;
     }
-    // With no popup open the town returns to its main tab, or else the game asks whether to quit; both arrive
-    // with the town and the message popups.
+    // With no popup open the town first returns to its main tab (that arrives with the town); on the main tab
+    // the game asks whether to quit.
+    if (auto* ui = UIManager::I()) {
+        auto* texts = LocalizationManager::I();
+        std::string title = texts ? texts->LoadText(Text_UI_Notice) : std::string();
+        std::string question = texts ? texts->LoadText(Text_UI_QuitGameDesc) : std::string();
+        ui->ShowYesNoPopup(title, question, [] { engine::World::Current().Quit(); });
+    }
 }
 
 void InputManager::Update() {

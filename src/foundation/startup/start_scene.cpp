@@ -2,11 +2,20 @@
 
 #include <cmath>
 
+#include "foundation/startup/ci_scene.h"
 #include "foundation/text/localization_manager.h"
+#include "foundation/text/localized_text.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/ui_sprite.h"
 
 namespace {
 
@@ -16,6 +25,12 @@ constexpr float kUnitsToWorld = 2.0f / 1138.0f;
 constexpr float kLogoY = 330;
 constexpr float kLogoBobUnits = 6;
 constexpr float kLogoBobSeconds = 3;
+constexpr float kPromptY = -400;
+constexpr float kBarY = -420;
+constexpr glm::vec2 kBarSize{440, 34};
+constexpr float kMessageY = -470;
+constexpr engine::Color kPromptColor = engine::Color::Rgba8(255, 244, 214);
+constexpr engine::Color kOutline = engine::Color::Rgba8(60, 30, 14);
 
 /// Lets the logo float gently, on real time, so it moves even before the game clock runs.
 class FloatingLogo : public engine::Component {
@@ -26,7 +41,7 @@ protected:
     }
 };
 
-engine::SpriteRenderer* AddSprite(engine::Object* parent, const char* name, glm::vec3 at, int order) {
+engine::SpriteRenderer* AddBackdrop(engine::Object* parent, const char* name, glm::vec3 at, int order) {
     engine::Object* o = engine::Object::Create(name, parent);
     o->localPosition = at;
     auto* s = o->AddComponent<engine::SpriteRenderer>();
@@ -35,21 +50,89 @@ engine::SpriteRenderer* AddSprite(engine::Object* parent, const char* name, glm:
     return s;
 }
 
+engine::Label* AddLabel(engine::Object* parent, const char* name, glm::vec2 at, float size, glm::vec2 box) {
+    engine::Object* o = engine::Object::Create(name, parent);
+    o->localPosition = {at.x, at.y, 0};
+    auto* label = o->AddComponent<engine::Label>();
+    label->size = box;
+    label->style.size = size;
+    label->style.outline = 3;
+    label->style.outlineColor = kOutline;
+    label->color = kPromptColor;
+    return label;
+}
+
+/// The tap prompt breathes while it waits, and jumps when tapped.
+std::shared_ptr<const engine::AnimatorController> PromptController() {
+    using engine::AnimatedProperty;
+    using engine::Key;
+    engine::AnimationClip idle;
+    idle.loop = true;
+    idle.Float("", AnimatedProperty::ScaleX, {Key<float>(0, 1), Key<float>(0.8f, 1.06f), Key<float>(1.6f, 1)});
+    idle.Float("", AnimatedProperty::ScaleY, {Key<float>(0, 1), Key<float>(0.8f, 1.06f), Key<float>(1.6f, 1)});
+    engine::AnimationClip start;
+    start.Float("", AnimatedProperty::ScaleX, {Key<float>(0, 1), Key<float>(0.1f, 1.25f), Key<float>(0.45f, 0.0f)});
+    start.Float("", AnimatedProperty::ScaleY, {Key<float>(0, 1), Key<float>(0.1f, 1.25f), Key<float>(0.45f, 0.0f)});
+    engine::AnimatorControllerBuilder b("TapToStart");
+    b.State("idle", std::move(idle)).State(CiScene::kTapToStartState, std::move(start));
+    return b.Build();
+}
+
 }  // namespace
 
 void BuildStartScene(engine::SceneLoad& load) {
     load.AddStep([] {
         engine::Object::Create("LocalizationManager")->AddComponent<LocalizationManager>();
 
-        engine::Object* cameraObject = engine::Object::Create("UICamera");
+        engine::Object* cameraObject = engine::Object::Create("WorldCamera");
         auto* camera = cameraObject->AddComponent<engine::Camera>();
         camera->clear = true;
         camera->background = kTitleBackground;
+        camera->depth = 0;
 
         engine::Object* title = engine::Object::Create("Title");
         title->localScale = {kUnitsToWorld, kUnitsToWorld, 1};
-        AddSprite(title, "title_back_top", {0, 0, 0}, 0);
-        AddSprite(title, "title_back_bottom", {0, 0, 0}, 0);
-        AddSprite(title, "title_logo", {0, kLogoY, 0}, 10)->GetObject().AddComponent<FloatingLogo>();
+        AddBackdrop(title, "title_back_top", {0, 0, 0}, 0);
+        AddBackdrop(title, "title_back_bottom", {0, 0, 0}, 0);
+        AddBackdrop(title, "title_logo", {0, kLogoY, 0}, 10)->GetObject().AddComponent<FloatingLogo>();
+
+        engine::UIRoot* root = engine::UIRoot::Create("UIRoot");
+        engine::Object* panelObject = engine::Object::Create("Panel", &root->GetObject());
+        panelObject->AddComponent<engine::Panel>();
+        auto* ci = panelObject->AddComponent<CiScene>();
+
+        engine::Object* versionPanel = engine::Object::Create("VersionCheck", panelObject);
+        ci->versionCheckPanel = versionPanel->GetRef();
+        ci->labelSystemMsg = AddLabel(versionPanel, "Message", {0, kMessageY}, 26, {600, 120})->GetRef<engine::Label>();
+
+        engine::Object* prompt = engine::Object::Create("TapToStart", panelObject);
+        prompt->localPosition = {0, kPromptY, 0};
+        auto* promptLabel = AddLabel(prompt, "Label", {0, 0}, 40, {600, 70});
+        promptLabel->style.outline = 4;
+        promptLabel->GetObject().AddComponent<LocalizedText>()->textKey = Text_UI_TouchScreen;
+        prompt->SetActive(false);
+        auto* animator = prompt->AddComponent<engine::Animator>();
+        animator->unscaledTime = true;
+        animator->SetController(PromptController());
+        ci->aniKeyDown = animator->GetRef<engine::Animator>();
+        ci->mainObjects.push_back(prompt->GetRef());
+
+        engine::Object* bar = engine::Object::Create("Loading", panelObject);
+        bar->localPosition = {0, kBarY, 0};
+        auto* track = bar->AddComponent<engine::UISprite>();
+        track->SetSprite("bar_track");
+        track->type = engine::SpriteType::Sliced;
+        track->size = kBarSize;
+        engine::Object* fillObject = engine::Object::Create("Fill", bar);
+        auto* fill = fillObject->AddComponent<engine::UISprite>();
+        fill->SetSprite("bar_fill_yellow");
+        fill->type = engine::SpriteType::Filled;
+        fill->size = kBarSize - glm::vec2(8, 8);
+        fill->depth = 1;
+        auto* progress = bar->AddComponent<engine::ProgressBar>();
+        progress->foreground = fill->GetRef<engine::Widget>();
+        progress->SetValue(0);
+        bar->SetActive(false);
+        ci->sliderLoading = progress->GetRef<engine::ProgressBar>();
     });
 }

@@ -25,9 +25,9 @@ void SkeletonAnimation::LateUpdate() {
     Step(unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
 }
 
-const SpriteFrame* SkeletonAnimation::Frame(size_t slot, const std::string& sprite) {
-    if (sprites_.size() <= slot) sprites_.resize(slot + 1);
-    CachedSprite& c = sprites_[slot];
+const SpriteFrame* SkeletonAnimation::Frame(std::vector<CachedSprite>& cache, size_t slot, const std::string& sprite) {
+    if (cache.size() <= slot) cache.resize(slot + 1);
+    CachedSprite& c = cache[slot];
     if (c.name != sprite || (!c.frame && !sprite.empty())) {
         c.name = sprite;
         c.frame = sprite.empty() ? nullptr : SpriteLibrary::Find(sprite);
@@ -45,12 +45,17 @@ void SkeletonAnimation::Draw(DrawList& list, const Camera&) {
     for (size_t s = 0; s < slots.size(); ++s) {
         const SlotPose& pose = slots[s];
         if (!pose.attachment) continue;
-        const SpriteFrame* f = Frame(s, pose.sprite);
+        const SpriteFrame* f = Frame(sprites_, s, pose.sprite);
         if (!f) continue;
+        // A picture the game supplied is drawn at the height of the one the rig was made with.
+        float fit = 1;
+        if (!pose.fitTo.empty())
+            if (const SpriteFrame* setup = Frame(fitSprites_, s, pose.fitTo); setup && f->size.y > 0)
+                fit = setup->size.y / f->size.y;
         const Color tint = pose.color * color;
         if (tint.a <= 0) continue;
         const glm::mat3 m = toWorld * bones[size_t(rig->slots[s].bone)] * PlacementMatrix(pose.attachment->placement);
-        const glm::vec2 lo = -f->pivot * f->size, hi = lo + f->size;
+        const glm::vec2 size = f->size * fit, lo = -f->pivot * size, hi = lo + size;
         const Vertex quad[4] = {{Apply(m, lo), f->uvMin, tint},
                                 {Apply(m, {hi.x, lo.y}), {f->uvMax.x, f->uvMin.y}, tint},
                                 {Apply(m, hi), f->uvMax, tint},

@@ -42,8 +42,8 @@ private:
         std::string name;
         const SpriteFrame* frame = nullptr;
     };
-    const SpriteFrame* Frame(size_t slot, const std::string& sprite);
-    std::vector<CachedSprite> sprites_;
+    const SpriteFrame* Frame(std::vector<CachedSprite>& cache, size_t slot, const std::string& sprite);
+    std::vector<CachedSprite> sprites_, fitSprites_;
 };
 
 }  // namespace engine

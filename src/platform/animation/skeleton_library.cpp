@@ -1,60 +1,31 @@
 #include "platform/animation/skeleton_library.h"
 
-#include <filesystem>
-#include <map>
-
-#include "platform/core/log.h"
+#include "platform/animation/content_cache.h"
 
 namespace engine {
 namespace {
 
-struct Library {
-    std::string folder;
-    std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> rigs;  // null: known to be missing
-    std::vector<std::string> missing;
-};
-
-Library& L() {
-    static Library library;
-    return library;
-}
-
-std::string PathOf(std::string_view rig) {
-    return L().folder + "/" + std::string(rig) + ".json";
+ContentCache<SkeletonData>& Rigs() {
+    static ContentCache<SkeletonData> rigs(&SkeletonData::LoadFile);
+    return rigs;
 }
 
 }  // namespace
 
 void SkeletonLibrary::SetFolder(std::string folder) {
-    L().folder = std::move(folder);
-    L().rigs.clear();
+    Rigs().SetFolder(std::move(folder));
 }
-
 std::shared_ptr<const SkeletonData> SkeletonLibrary::Find(std::string_view rig) {
-    if (auto it = L().rigs.find(rig); it != L().rigs.end()) return it->second;
-    std::shared_ptr<const SkeletonData> data;
-    try {
-        data = SkeletonData::LoadFile(PathOf(rig));
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-        L().missing.emplace_back(rig);
-    }
-    L().rigs.emplace(std::string(rig), data);
-    return data;
+    return Rigs().Find(rig);
 }
-
 bool SkeletonLibrary::Exists(std::string_view rig) {
-    if (auto it = L().rigs.find(rig); it != L().rigs.end()) return it->second != nullptr;
-    std::error_code ec;
-    return std::filesystem::is_regular_file(PathOf(rig), ec);
+    return Rigs().Exists(rig);
 }
-
 const std::vector<std::string>& SkeletonLibrary::Missing() {
-    return L().missing;
+    return Rigs().Missing();
 }
-
 void SkeletonLibrary::Reset() {
-    L() = Library{};
+    Rigs().Reset();
 }
 
 }  // namespace engine

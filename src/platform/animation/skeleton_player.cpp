@@ -11,26 +11,10 @@ namespace {
 
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
-// What a clip does to a bone: degrees added, units added, scale multiplied.
-struct BoneOffset {
-    float rotate = 0;
-    glm::vec2 translate{0};
-    glm::vec2 scale{1};
-};
-
 float ClipTime(const SkeletonClip& clip, bool loop, float time) {
     if (clip.duration <= 0) return 0;
     if (loop) return std::fmod(time, clip.duration);
     return std::min(time, clip.duration);
-}
-
-void ReadOffsets(const SkeletonClip& clip, float t, std::vector<BoneOffset>& out) {
-    for (const BoneTimeline& tl : clip.bones) {
-        BoneOffset& o = out[size_t(tl.bone)];
-        if (!tl.rotate.empty()) o.rotate = Sample(tl.rotate, t);
-        if (!tl.translate.empty()) o.translate = Sample(tl.translate, t);
-        if (!tl.scale.empty()) o.scale = Sample(tl.scale, t);
-    }
 }
 
 }  // namespace
@@ -39,6 +23,15 @@ glm::mat3 PlacementMatrix(const Placement& p) {
     const float a = p.rotation * kDegreesToRadians;
     const float c = std::cos(a), s = std::sin(a);
     return glm::mat3(c * p.scaleX, s * p.scaleX, 0, -s * p.scaleY, c * p.scaleY, 0, p.x, p.y, 1);
+}
+
+void SkeletonPlayer::ReadOffsets(const SkeletonClip& clip, float t, std::vector<BoneOffset>& out) {
+    for (const BoneTimeline& tl : clip.bones) {
+        BoneOffset& o = out[size_t(tl.bone)];
+        if (!tl.rotate.empty()) o.rotate = Sample(tl.rotate, t);
+        if (!tl.translate.empty()) o.translate = Sample(tl.translate, t);
+        if (!tl.scale.empty()) o.scale = Sample(tl.scale, t);
+    }
 }
 
 void SkeletonPlayer::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
@@ -144,8 +137,10 @@ bool SkeletonPlayer::SetAttachment(std::string_view slot, std::string_view attac
     o.attachment = attachment;
     if (!attachment.empty() && !data_->FindAttachment(s, attachment)) {
         // A sprite of the game's own goes where the slot's setup attachment sits.
-        if (const AttachmentData* setup = data_->FindAttachment(s, data_->slots[size_t(s)].attachment))
+        if (const AttachmentData* setup = data_->FindAttachment(s, data_->slots[size_t(s)].attachment)) {
             o.custom.placement = setup->placement;
+            o.fitTo = setup->sprite;
+        }
         o.custom.name = attachment;
         o.custom.sprite = attachment;
     }
@@ -210,13 +205,15 @@ void SkeletonPlayer::Advance(float dt) {
 void SkeletonPlayer::Pose() {
     if (!data_) return;
     const SkeletonData& rig = *data_;
-    std::vector<BoneOffset> offsets(rig.bones.size());
+    std::vector<BoneOffset>& offsets = offsets_;
+    offsets.assign(rig.bones.size(), BoneOffset{});
     if (current_) {
         const float alpha =
             current_->mixDuration > 0 && previous_ ? std::min(1.0f, current_->mixTime / current_->mixDuration) : 1.0f;
         ReadOffsets(*current_->clip, ClipTime(*current_->clip, current_->loop, current_->time), offsets);
         if (alpha < 1) {
-            std::vector<BoneOffset> from(rig.bones.size());
+            std::vector<BoneOffset>& from = fadingFrom_;
+            from.assign(rig.bones.size(), BoneOffset{});
             ReadOffsets(*previous_->clip, ClipTime(*previous_->clip, previous_->loop, previous_->time), from);
             for (size_t i = 0; i < offsets.size(); ++i) {
                 offsets[i].rotate = Mix(from[i].rotate, offsets[i].rotate, alpha);
@@ -239,7 +236,8 @@ void SkeletonPlayer::Pose() {
     }
 
     // Slots: the setup look, then the current clip's keys, then what the game chose.
-    std::vector<const std::string*> names(rig.slots.size());
+    std::vector<const std::string*>& names = names_;
+    names.assign(rig.slots.size(), nullptr);
     for (size_t s = 0; s < rig.slots.size(); ++s) {
         names[s] = &rig.slots[s].attachment;
         slots_[s].color = rig.slots[s].color;
@@ -255,15 +253,24 @@ void SkeletonPlayer::Pose() {
     for (size_t s = 0; s < rig.slots.size(); ++s) {
         SlotPose& pose = slots_[s];
         const AttachmentData* a = nullptr;
+        const std::string* fitTo = nullptr;
         if (auto o = overrides_.find(int(s)); o != overrides_.end()) {
             if (!o->second.attachment.empty()) a = rig.FindAttachment(int(s), o->second.attachment);
-            if (!a && !o->second.attachment.empty()) a = &o->second.custom;
+            if (!a && !o->second.attachment.empty()) {
+                a = &o->second.custom;
+                fitTo = &o->second.fitTo;
+            }
         } else if (!names[s]->empty()) {
             a = rig.FindAttachment(int(s), *names[s]);
         }
         pose.attachment = a;
         if (a && pose.sprite != a->sprite) pose.sprite = a->sprite;
         if (!a) pose.sprite.clear();
+        if (fitTo) {
+            if (pose.fitTo != *fitTo) pose.fitTo = *fitTo;
+        } else {
+            pose.fitTo.clear();
+        }
     }
 }
 

@@ -61,7 +61,8 @@ public:
     bool IsComplete() const;
 
     /// Shows the rig's attachment of that name on the slot or, when the rig has none, the sprite of that name placed
-    /// as the slot's own attachment (weapons, shields and costumes the game supplies); "" hides the slot. The choice
+    /// as the slot's own attachment and drawn at its height (weapons, shields and costumes the game supplies); ""
+    /// hides the slot. The choice
     /// holds over the clips' attachment keys until the rig is set again. False for an unknown slot.
     bool SetAttachment(std::string_view slot, std::string_view attachment);
     /// Back to what the clips and the setup pose show.
@@ -74,6 +75,8 @@ public:
     struct SlotPose {
         const AttachmentData* attachment = nullptr;  ///< null: hidden
         std::string sprite;                          ///< the sprite drawn
+        /// For a sprite the game supplied: the setup attachment's sprite, whose height it is drawn at.
+        std::string fitTo;
         Color color = Color::White();
     };
     const std::vector<glm::mat3>& BoneTransforms() const { return world_; }
@@ -94,6 +97,7 @@ private:
     struct Override {
         std::string attachment;  // rig attachment name or sprite name; "" hides
         AttachmentData custom;   // used when the rig has no attachment of that name
+        std::string fitTo;       // the setup sprite the custom one is sized to
     };
 
     std::optional<Entry> MakeEntry(std::string_view clip, bool loop) const;
@@ -111,6 +115,15 @@ private:
     std::vector<Placement> local_;
     std::vector<glm::mat3> world_;
     std::vector<SlotPose> slots_;
+    // Scratch for Pose, kept to spare an allocation per frame.
+    struct BoneOffset {  // what a clip does to a bone: degrees added, units added, scale multiplied
+        float rotate = 0;
+        glm::vec2 translate{0};
+        glm::vec2 scale{1};
+    };
+    static void ReadOffsets(const SkeletonClip& clip, float t, std::vector<BoneOffset>& out);
+    std::vector<BoneOffset> offsets_, fadingFrom_;
+    std::vector<const std::string*> names_;
 };
 
 /// The matrix of a placement: translate, rotate, scale.

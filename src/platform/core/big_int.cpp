@@ -5,6 +5,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cfloat>
 #include <cmath>
+#include <ostream>
 #include <limits>
 #include <stdexcept>
 
@@ -165,6 +166,10 @@ std::strong_ordering operator<=>(const BigInt& a, const BigInt& b) {
     if (!b.wide_) return a.wide_->v.sign() <=> 0;
     int c = a.wide_->v.compare(b.wide_->v);
     return c <=> 0;
+}
+
+std::ostream& operator<<(std::ostream& out, const BigInt& v) {
+    return out << v.ToString();
 }
 
 }  // namespace engine

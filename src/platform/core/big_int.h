@@ -6,6 +6,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,5 +72,8 @@ private:
     int64_t small_ = 0;
     std::shared_ptr<const Wide> wide_;  // set only when the value lies outside the int64 range
 };
+
+/// Its text, for test failures and logs.
+std::ostream& operator<<(std::ostream& out, const BigInt& v);
 
 }  // namespace engine

@@ -15,9 +15,6 @@ constexpr int kMaxPrecision = 99;
 constexpr int kDefaultDecimals = 2;
 constexpr int kMaxArgumentIndex = 1'000'000;
 constexpr int kMaxAlignment = 10'000;
-// Digits past the rounding position that are computed exactly before rounding half away from zero. Twenty is more
-// than the gap between neighbouring doubles near any halfway point, so no neighbour is taken for the halfway value.
-constexpr int kGuardDigits = 20;
 // Shortest forms use fixed notation for decimal exponents in [kFixedFrom, kFixedTo).
 constexpr int kFixedFrom = -4, kFixedTo = 15;
 
@@ -64,6 +61,30 @@ std::string WholeDigits(const FormatArg& a, bool& negative) {
     }
 }
 
+// The shortest decimal digits that read back as the value, and the power of ten of the first: the number as a
+// player reads it (0.1f is 0.1, not 0.100000001490116).
+struct ShortestDigits {
+    bool negative;
+    std::string digits;
+    int exponent;
+};
+
+ShortestDigits ShortestOf(const FormatArg& a) {
+    char buffer[64];
+    std::to_chars_result r =
+        a.GetKind() == FormatArg::Kind::Float
+            ? std::to_chars(buffer, buffer + sizeof buffer, float(a.Double()), std::chars_format::scientific)
+            : std::to_chars(buffer, buffer + sizeof buffer, a.Double(), std::chars_format::scientific);
+    std::string_view sci(buffer, size_t(r.ptr - buffer));
+    ShortestDigits out{sci[0] == '-', {}, 0};
+    if (out.negative) sci.remove_prefix(1);
+    const size_t e = sci.find('e');
+    for (char c : sci.substr(0, e))
+        if (c != '.') out.digits += c;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), out.exponent);
+    return out;
+}
+
 // Rounds at `decimals` places, halves away from zero. Finite doubles and every whole kind.
 Decimal ToDecimal(const FormatArg& a, int decimals) {
     Decimal d;
@@ -71,16 +92,22 @@ Decimal ToDecimal(const FormatArg& a, int decimals) {
         d.whole = WholeDigits(a, d.negative);
         d.fraction.assign(size_t(decimals), '0');
     } else {
-        double v = a.Double();
-        d.negative = std::signbit(v);
-        std::string exact = fmt::format("{:.{}f}", std::fabs(v), decimals + kGuardDigits);
-        size_t point = exact.find('.');
-        d.whole = exact.substr(0, point);
-        std::string fraction = exact.substr(point + 1);
-        bool roundUp = fraction[size_t(decimals)] >= '5';
-        d.fraction = fraction.substr(0, size_t(decimals));
+        ShortestDigits s = ShortestOf(a);
+        d.negative = s.negative;
+        std::string whole, fraction;
+        if (s.exponent >= 0) {
+            const size_t wholeCount = size_t(s.exponent) + 1;
+            if (s.digits.size() < wholeCount) s.digits.append(wholeCount - s.digits.size(), '0');
+            whole = s.digits.substr(0, wholeCount);
+            fraction = s.digits.substr(wholeCount);
+        } else {
+            whole = "0";
+            fraction = std::string(size_t(-s.exponent - 1), '0') + s.digits;
+        }
+        const bool roundUp = fraction.size() > size_t(decimals) && fraction[size_t(decimals)] >= '5';
+        fraction.resize(size_t(decimals), '0');
+        std::string all = whole + fraction;
         if (roundUp) {
-            std::string all = d.whole + d.fraction;
             size_t i = all.size();
             while (i > 0 && all[i - 1] == '9')
                 all[--i] = '0';
@@ -89,9 +116,9 @@ Decimal ToDecimal(const FormatArg& a, int decimals) {
             } else {
                 ++all[i - 1];
             }
-            d.whole = all.substr(0, all.size() - size_t(decimals));
-            d.fraction = all.substr(all.size() - size_t(decimals));
         }
+        d.whole = all.substr(0, all.size() - size_t(decimals));
+        d.fraction = all.substr(all.size() - size_t(decimals));
         StripLeadingZeros(d.whole);
     }
     if (AllZero(d.whole) && AllZero(d.fraction)) d.negative = false;
@@ -121,36 +148,24 @@ std::optional<std::string> NonFinite(double v) {
     return std::nullopt;
 }
 
-// The shortest digits that read back as the same value, in fixed notation unless the exponent is far out.
+// The shortest form, in fixed notation unless the exponent is far out.
 std::string Shortest(const FormatArg& a) {
-    char buffer[64];
-    std::to_chars_result r =
-        a.GetKind() == FormatArg::Kind::Float
-            ? std::to_chars(buffer, buffer + sizeof buffer, float(a.Double()), std::chars_format::scientific)
-            : std::to_chars(buffer, buffer + sizeof buffer, a.Double(), std::chars_format::scientific);
-    std::string_view sci(buffer, size_t(r.ptr - buffer));
-    bool negative = sci[0] == '-';
-    if (negative) sci.remove_prefix(1);
-    size_t e = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, e))
-        if (c != '.') digits += c;
-    int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
-    if (AllZero(digits)) return "0";
-    std::string out = negative ? "-" : "";
-    if (exponent >= kFixedFrom && exponent < kFixedTo) {
-        int wholeCount = exponent + 1;
+    const ShortestDigits s = ShortestOf(a);
+    if (AllZero(s.digits)) return "0";
+    std::string out = s.negative ? "-" : "";
+    if (s.exponent >= kFixedFrom && s.exponent < kFixedTo) {
+        const int wholeCount = s.exponent + 1;
         if (wholeCount <= 0) {
-            out += "0." + std::string(size_t(-wholeCount), '0') + digits;
-        } else if (size_t(wholeCount) >= digits.size()) {
-            out += digits + std::string(size_t(wholeCount) - digits.size(), '0');
+            out += "0." + std::string(size_t(-wholeCount), '0') + s.digits;
+        } else if (size_t(wholeCount) >= s.digits.size()) {
+            out += s.digits + std::string(size_t(wholeCount) - s.digits.size(), '0');
         } else {
-            out += digits.substr(0, size_t(wholeCount)) + "." + digits.substr(size_t(wholeCount));
+            out += s.digits.substr(0, size_t(wholeCount)) + "." + s.digits.substr(size_t(wholeCount));
         }
     } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += s.digits.substr(0, 1);
+        if (s.digits.size() > 1) out += "." + s.digits.substr(1);
+        out += fmt::format("E{}{:02}", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
     }
     return out;
 }
@@ -264,7 +279,7 @@ std::optional<std::string> FormatValue(const FormatArg& a, std::string_view form
 }
 
 std::string FormatTextArgs(std::string_view format, std::span<const FormatArg> args) {
-    const std::string asItStands(format);
+    const auto asItStands = [format] { return std::string(format); };
     std::string out;
     out.reserve(format.size() + 16);
     const size_t n = format.size();
@@ -292,7 +307,7 @@ std::string FormatTextArgs(std::string_view format, std::span<const FormatArg> a
                 i += 2;
                 continue;
             }
-            return asItStands;
+            return asItStands();
         }
         if (c != '{') {
             out += c;
@@ -306,7 +321,7 @@ std::string FormatTextArgs(std::string_view format, std::span<const FormatArg> a
         }
         size_t j = i + 1;
         auto index = readNumber(j, kMaxArgumentIndex);
-        if (!index || size_t(*index) >= args.size()) return asItStands;
+        if (!index || size_t(*index) >= args.size()) return asItStands();
         skipSpaces(j);
         int alignment = 0;
         if (j < n && format[j] == ',') {
@@ -315,7 +330,7 @@ std::string FormatTextArgs(std::string_view format, std::span<const FormatArg> a
             bool left = j < n && format[j] == '-';
             if (left) ++j;
             auto width = readNumber(j, kMaxAlignment);
-            if (!width) return asItStands;
+            if (!width) return asItStands();
             alignment = left ? -*width : *width;
             skipSpaces(j);
         }
@@ -326,11 +341,11 @@ std::string FormatTextArgs(std::string_view format, std::span<const FormatArg> a
                 ++j;
             spec = format.substr(start, j - start);
         }
-        if (j >= n || format[j] != '}') return asItStands;
+        if (j >= n || format[j] != '}') return asItStands();
         auto text = FormatValue(args[size_t(*index)], spec);
-        if (!text) return asItStands;
+        if (!text) return asItStands();
         const size_t width = size_t(std::abs(alignment));
-        const size_t length = CountCodePoints(*text);
+        const size_t length = width ? CountCodePoints(*text) : 0;
         const size_t padding = length < width ? width - length : 0;
         if (alignment > 0) out.append(padding, ' ');
         out += *text;

@@ -7,7 +7,8 @@
 // Number formats: "N" and "Nn" (thousands separators, n decimals, 2 by default), "F" and "Fn" (n decimals),
 // "D" and "Dn" (whole numbers, at least n digits), "X" and "Xn" (hex of a non-negative whole number), "G" or none
 // (the shortest text that reads back as the same number), and patterns of '0', '#', ',' and '.' such as "00",
-// "0.0" or "#,##0". Decimals round half away from zero; a result that rounds to zero never shows a minus sign.
+// "0.0" or "#,##0". Decimals round half away from zero on the number as it reads (its shortest decimal form, so
+// 0.15 gives 0.2 and 0.1f is 0.1); a result that rounds to zero never shows a minus sign.
 // Texts and booleans ignore the format.
 
 #include <concepts>

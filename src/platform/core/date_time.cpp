@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 
 #include "platform/core/clock.h"
@@ -166,6 +167,10 @@ DateTime DateTime::AddHours(double hours) const {
 }
 DateTime DateTime::AddDays(double days) const {
     return AddSeconds(days * double(kSecondsPerDay));
+}
+
+std::ostream& operator<<(std::ostream& out, const DateTime& v) {
+    return out << v.ToString();
 }
 
 }  // namespace engine

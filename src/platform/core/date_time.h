@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,5 +64,8 @@ private:
     static constexpr int64_t kYearOneSeconds = -62135596800;  // 0001-01-01 relative to 1970-01-01
     int64_t seconds_ = kYearOneSeconds;
 };
+
+/// Its text, for test failures and logs.
+std::ostream& operator<<(std::ostream& out, const DateTime& v);
 
 }  // namespace engine

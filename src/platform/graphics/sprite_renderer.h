@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "platform/animation/animated_visual.h"
 #include "platform/graphics/drawable.h"
 #include "platform/graphics/sprite_library.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
-class SpriteRenderer : public Drawable {
+class SpriteRenderer : public Drawable, public AnimatedVisual {
 public:
     const SpriteFrame* sprite = nullptr;  ///< nothing is drawn without one
     Color color = Color::White();
@@ -34,6 +35,11 @@ public:
     void LocalRect(glm::vec2& min, glm::vec2& max) const;
 
     void Draw(DrawList& list, const Camera& camera) override;
+
+    // An animator's clips switch the picture and fade or tint it.
+    void SetAnimatedSprite(std::string_view name) override { SetSprite(name); }
+    Color AnimatedColor() const override { return color; }
+    void SetAnimatedColor(const Color& c) override { color = c; }
 
 protected:
     void Update() override;

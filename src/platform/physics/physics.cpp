@@ -297,6 +297,8 @@ void Physics::Step() {
         MoveBody(*b, target);
     }
 
+    // Contacts need a body on one side; without any there is nothing to look for.
+    if (S().bodies.empty() && S().contacts.empty()) return;
     auto now = FindContacts();
     std::vector<Contact> began, ended;
     for (auto& [key, c] : now)

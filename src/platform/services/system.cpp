@@ -20,6 +20,11 @@
 extern char** environ;
 
 namespace engine {
+
+namespace {
+SystemServices* g_current = nullptr;
+}  // namespace
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -114,8 +119,8 @@ SystemLanguage LanguageFromEnvironment(const std::function<const char*(const cha
         const char* value = lookup(variable);
         if (!value || !*value) continue;
         // LANGUAGE lists preferences in order; the first is the player's choice.
-        std::string first = Split(value, ':').empty() ? std::string() : Split(value, ':')[0];
-        return ParseLanguage(first).value_or(SystemLanguage::English);
+        const std::string_view text(value);
+        return ParseLanguage(text.substr(0, text.find(':'))).value_or(SystemLanguage::English);
     }
     return SystemLanguage::English;
 }
@@ -129,12 +134,18 @@ SystemServices::SystemServices(SystemOptions options) : options_(std::move(optio
         throw SystemError("the content folder " + options_.contentFolder.string() + " is missing");
     PrepareDataFolder();
     LoadDeviceId();
+    g_current = this;
     language_ =
         options_.language ? *options_.language : LanguageFromEnvironment([](const char* n) { return std::getenv(n); });
 }
 
 SystemServices::~SystemServices() {
     ReapLinkOpeners();
+    if (g_current == this) g_current = nullptr;
+}
+
+SystemServices* SystemServices::Current() {
+    return g_current;
 }
 
 fs::path SystemServices::DefaultDataFolder(std::string_view applicationName) {

@@ -53,6 +53,9 @@ public:
     SystemServices(const SystemServices&) = delete;
     SystemServices& operator=(const SystemServices&) = delete;
 
+    /// The services of the running game (the one made last), or null.
+    static SystemServices* Current();
+
     /// The user's data folder for an application: $XDG_DATA_HOME/<name>, else ~/.local/share/<name>.
     static std::filesystem::path DefaultDataFolder(std::string_view applicationName);
     static constexpr const char* kDeviceIdFileName = "device-id";

@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <system_error>
 
 #include "platform/core/clock.h"
 #include "platform/core/date_time.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/storage/disk_syncer.h"
 #include "platform/storage/folder_lock.h"
 #include "platform/storage/sqlite_file.h"
 #include "platform/storage/storage_error.h"
@@ -31,13 +34,23 @@ PreferencesStore::PreferencesStore(Options options, const Clock& clock)
       main_(std::make_unique<SqliteFile>()),
       copy_(std::make_unique<SqliteFile>()) {
     Open();
+    // Syncing the logs needs nothing from the open files, so commits never wait for the disk.
+    syncer_ =
+        std::make_unique<DiskSyncer>([main = options_.folder / kFileName, copy = options_.folder / kCopyFileName] {
+            const bool ok = SqliteFile::SyncLog(main);
+            SqliteFile::SyncLog(copy);
+            return ok;
+        });
+    durableAt_ = clock_.Monotonic() + options_.durableInterval;  // opening left both files synced
 }
 
 PreferencesStore::~PreferencesStore() {
     Detach();
     try {
         MakePending();
-        if (!Commit() && !Commit()) Log::Error("the last changes could not be saved: " + main_->Why());
+        Commit(true);
+        if (!pending_.Empty()) Commit(true);  // one more try: there is no later
+        if (!pending_.Empty()) Log::Error("the last changes could not be saved: " + main_->Why());
     } catch (const std::exception& e) {
         Log::Error(std::string("the last changes could not be saved: ") + e.what());
     }
@@ -181,9 +194,9 @@ void PreferencesStore::Attach(World& world) {
     world_ = &world;
     commitHook_ = world.AddHook(Phase::Commit, [this] { EndFrame(world_->ExceptionThisFrame()); });
     pauseHandler_ = world.onApplicationPause.Add([this](bool paused) {
-        if (paused) CommitSoon();
+        if (paused) Flush();
     });
-    quitHandler_ = world.onApplicationQuit.Add([this] { CommitSoon(); });
+    quitHandler_ = world.onApplicationQuit.Add([this] { Flush(); });
 }
 
 void PreferencesStore::Detach() {
@@ -206,15 +219,12 @@ void PreferencesStore::EndFrame(bool exceptionThisFrame) {
 }
 
 bool PreferencesStore::Flush() {
-    MakePending();
-    return Commit();
-}
-
-void PreferencesStore::CommitSoon() {
-    // Inside a frame the frame's end commits (so an exception later in it still drops it); between frames there
-    // may be no next frame soon (the host can stop drawing in the background), so commit now.
+    // Inside a frame the frame's end commits it at once (an exception later in the frame still drops it). Between
+    // frames everything goes now: the host may draw no next frame for a while once the game is in the background.
+    // Either way the next frame's end commits at once too, for what later pause and quit handlers write.
     forceCommit_ = true;
-    if (!world_ || !world_->InFrame()) Flush();
+    if (!world_ || !world_->InFrame()) MakePending();
+    return Commit(true);
 }
 
 void PreferencesStore::MakePending() {
@@ -225,16 +235,37 @@ void PreferencesStore::MakePending() {
 }
 
 void PreferencesStore::CommitIfDue() {
+    if (syncer_->TakeFailure()) Log::Warning("could not sync the saved data to the disk");
     const double now = clock_.Monotonic();
     const bool due = forceCommit_ || now - pendingSince_ >= options_.commitDelay;
-    if (pending_.Empty() || !due) return;
-    if (!forceCommit_ && now < retryAt_) return;
-    forceCommit_ = false;
-    Commit();
+    if (!pending_.Empty() && due && (forceCommit_ || now >= retryAt_)) {
+        const bool durable = forceCommit_;  // forced by pausing or quitting: onto the disk at once
+        forceCommit_ = false;
+        Commit(durable);
+    }
+    if (unsynced_ && now >= durableAt_) {
+        durableAt_ = now + options_.durableInterval;
+        unsynced_ = false;
+        syncer_->Request();
+    }
 }
 
-bool PreferencesStore::Commit() {
-    if (pending_.Empty()) return true;
+bool PreferencesStore::Commit(bool durable) {
+    // The game saves far more often than it changes anything: a value written as it already stands costs nothing.
+    if (!pending_.cleared) {
+        std::erase_if(pending_.changes, [this](const auto& change) {
+            auto it = committed_.find(change.first);
+            return change.second ? it != committed_.end() && it->second == *change.second : it == committed_.end();
+        });
+    }
+    if (pending_.Empty()) return !durable || MakeDurable();
+    if (!WriteFiles()) return false;
+    unsynced_ = true;
+    if (durable) MakeDurable();
+    return true;
+}
+
+bool PreferencesStore::WriteFiles() {
     const auto started = std::chrono::steady_clock::now();
     if (!main_->Apply(pending_)) {
         ++stats_.failedCommits;
@@ -255,6 +286,16 @@ bool PreferencesStore::Commit() {
     ++stats_.commits;
     stats_.lastCommitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return true;
+}
+
+bool PreferencesStore::MakeDurable() {
+    // The store's log now, on this thread, because the caller must know it is done; the standby copy can follow.
+    durableAt_ = clock_.Monotonic() + options_.durableInterval;
+    unsynced_ = false;
+    syncer_->Request();
+    if (SqliteFile::SyncLog(options_.folder / kFileName)) return true;
+    Log::Warning(std::string("could not sync the saved data to the disk: ") + std::strerror(errno));
+    return false;
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 //
 // A second copy of the store, updated after every commit, stands by: when the store file turns out damaged on
 // opening, it is set aside under a dated name (never overwritten) and the copy takes its place.
+//
+// Used from the main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +27,7 @@ class Clock;
 class World;
 class FolderLock;
 class SqliteFile;
+class DiskSyncer;
 
 class PreferencesStore {
 public:
@@ -34,6 +37,9 @@ public:
         double commitDelay = 1.0;
         /// Seconds between attempts after a commit failed.
         double retryDelay = 1.0;
+        /// Commits outlast a crash of the game at once; this often they are also synced to the disk, to outlast a
+        /// power cut, on a thread of their own (syncing takes milliseconds). Pausing and quitting sync at once.
+        double durableInterval = 30.0;
     };
 
     /// What opening found.
@@ -79,7 +85,9 @@ public:
     /// Ends a frame by hand (what the commit phase does): drops the frame's writes when it had an exception, else
     /// makes them pending, then commits when due.
     void EndFrame(bool exceptionThisFrame);
-    /// Commits everything written so far now. False when the commit failed (the writes stay pending).
+    /// Commits every whole frame now and syncs it to the disk; between frames that includes what was written since
+    /// the last one, inside a frame the frame's own writes follow at its end. False when the commit failed (the
+    /// writes stay pending).
     bool Flush();
 
     bool HasUncommitted() const { return !pending_.Empty() || !frame_.Empty(); }
@@ -92,8 +100,9 @@ private:
     void Open();
     void MakePending();
     void CommitIfDue();
-    bool Commit();
-    void CommitSoon();
+    bool Commit(bool durable);
+    bool WriteFiles();
+    bool MakeDurable();
     std::filesystem::path SetAside(const std::filesystem::path& file) const;
 
     Options options_;
@@ -101,6 +110,7 @@ private:
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<SqliteFile> main_;
     std::unique_ptr<SqliteFile> copy_;
+    std::unique_ptr<DiskSyncer> syncer_;
     bool copyBehind_ = false;  // the copy missed a commit and must be rewritten whole
 
     StoredValues committed_;  // what the store file holds
@@ -108,6 +118,8 @@ private:
     StoreChanges frame_;      // the frame under way
     double pendingSince_ = 0;
     double retryAt_ = 0;
+    double durableAt_ = 0;
+    bool unsynced_ = false;  // commits since the last sync to the disk
     bool failing_ = false;
     bool forceCommit_ = false;
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -74,8 +75,10 @@ bool SqliteFile::Exec(const char* sql) {
 }
 
 bool SqliteFile::Prepare() {
-    return sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &put_, nullptr) ==
-               SQLITE_OK &&
+    return sqlite3_prepare_v2(
+               db_,
+               "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", -1,
+               &put_, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr) == SQLITE_OK;
 }
 
@@ -85,8 +88,9 @@ SqliteFile::Status SqliteFile::Open(const std::filesystem::path& file, StoredVal
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "open " + file.string());
     // One writer holds the file for the whole run (the folder lock makes sure of that), so the write-ahead log
-    // needs no shared memory; a full sync makes every commit last through a power cut.
-    for (const char* pragma : {"PRAGMA locking_mode=EXCLUSIVE", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
+    // needs no shared memory. Commits are not synced one by one: a commit survives the process being killed at
+    // once, and the store syncs to the disk itself at the moments that matter (SyncLog).
+    for (const char* pragma : {"PRAGMA locking_mode=EXCLUSIVE", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
         if (!Exec(pragma)) return Fail(sqlite3_errcode(db_), file.string());
 
     sqlite3_stmt* check = nullptr;
@@ -154,6 +158,15 @@ bool SqliteFile::Apply(const StoreChanges& changes) {
         Exec("ROLLBACK");
         why_ = why;
     }
+    return ok;
+}
+
+bool SqliteFile::SyncLog(const std::filesystem::path& file) {
+    const std::string log = file.string() + "-wal";
+    int fd = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;  // no log: everything is in the file already
+    const bool ok = ::fdatasync(fd) == 0;
+    ::close(fd);
     return ok;
 }
 

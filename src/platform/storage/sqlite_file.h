@@ -31,6 +31,9 @@ public:
     bool Apply(const StoreChanges& changes);
     /// Replaces the whole content in one transaction.
     bool Replace(const StoredValues& values);
+    /// Makes the commits so far outlast a power cut by syncing the file's write-ahead log. Touches no SQLite state,
+    /// so it may run on another thread while commits go on.
+    static bool SyncLog(const std::filesystem::path& file);
 
     bool IsOpen() const { return db_ != nullptr; }
     void Close();

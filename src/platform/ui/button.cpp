@@ -45,12 +45,16 @@ void Button::ShowState() {
         return;
     }
     s->grey = false;
-    s->SetSprite(pressed_ && !pressedSprite.empty() ? pressedSprite : normalSprite);
+    // A button without pictures of its own leaves the sprite to its owner (a tab's toggle swaps it).
+    if (!pressedSprite.empty() || !disabledSprite.empty())
+        s->SetSprite(pressed_ && !pressedSprite.empty() ? pressedSprite : normalSprite);
     s->color = pressed_ && pressedSprite.empty() ? restColor_ * pressedTint : restColor_;
 }
 
 void Button::OnPointerDown(glm::vec2) {
     if (!interactable_) return;
+    // Take the resting scale afresh unless a press tween is still under way (the game may have rescaled it).
+    if (auto* t = GetObject().GetComponent<TweenScale>(); !t || !t->Enabled()) restScale_ = GetObject().localScale;
     pressed_ = true;
     longFired_ = false;
     suppressClick_ = false;

@@ -144,4 +144,11 @@ inline constexpr std::string_view kGradeFrames[] = {"frame_grade_1", "frame_grad
                                                     "frame_grade_5", "frame_grade_6", "frame_grade_7", "frame_grade_8",
                                                     "frame_grade_9", "frame_grade_10"};
 
+/// Item pictures the showcase puts in its frames and rows: a sword of each grade, then a hammer, a coin and a shield.
+inline constexpr std::string_view kShowcasePictures[] = {
+    "icon_sword_frost_1_0", "icon_sword_frost_2_0",  "icon_sword_frost_3_0",  "icon_sword_frost_4_0",
+    "icon_sword_frost_5_0", "icon_sword_frost_6_0",  "icon_sword_frost_7_0",  "icon_sword_frost_8_0",
+    "icon_sword_frost_9_0", "icon_sword_frost_10_0", "icon_hammer_ember_4_2", "icon_gold",
+    "icon_round_frost_6_0"};
+
 }  // namespace engine::kit_sprites

@@ -81,6 +81,20 @@ void TextInput::Show() {
         l->color = empty ? hintColor : textColor;
     }
     if (Widget* c = caret.TryGet()) c->GetObject().SetActive(HasFocus());
+    PlaceCaret();
+}
+
+void TextInput::PlaceCaret() {
+    Label* l = label.TryGet();
+    Widget* c = caret.TryGet();
+    if (!l || !c) return;
+    constexpr float kGap = 3;
+    float printed = value_.empty() ? 0 : l->PrintedSize().x;
+    Rect r = l->LocalRect();
+    float x = l->style.hAlign == HAlign::Left     ? r.Left() + printed
+              : l->style.hAlign == HAlign::Center ? r.Center().x + printed * 0.5f
+                                                  : r.Right();
+    c->GetObject().localPosition.x = l->GetObject().localPosition.x + x + kGap;
 }
 
 }  // namespace engine

@@ -48,6 +48,7 @@ protected:
 
 private:
     void Show();
+    void PlaceCaret();
     static inline TextInput* focused_ = nullptr;
     std::string value_;
     double focusedAt_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
 #include "platform/host/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/scroll_view.h"
@@ -105,16 +106,21 @@ struct Collector {
             Visit(c, panel, alphaAbove);
     }
 
-    /// Soft clipping: how far inside every enclosing clip the widget's centre lies.
-    float Fade(const WidgetEntry& e) const {
-        float f = 1;
-        glm::vec3 centre = e.widget->GetObject().WorldPosition();
-        for (int i = e.panel; i >= 0; i = panels[i].parent) {
+    /// The nearest clipping panel with soft edges, in world units.
+    std::optional<SoftClip> Soft(int panel) const {
+        for (int i = panel; i >= 0; i = panels[i].parent) {
             Panel* p = panels[i].panel;
-            if (!p || !p->clipping || (p->clipSoftness.x <= 0 && p->clipSoftness.y <= 0)) continue;
-            f *= p->Visibility(p->GetObject().WorldToLocal(glm::vec2(centre)));
+            if (!p || !p->clipping) continue;
+            if (p->clipSoftness.x <= 0 && p->clipSoftness.y <= 0) return std::nullopt;
+            glm::vec2 scale = p->GetObject().LossyScale();
+            return SoftClip{WorldClip(*p), p->clipSoftness * glm::abs(scale)};
         }
-        return f;
+        return std::nullopt;
+    }
+    /// Soft clipping for widgets that do not fade their own vertices: by where the centre lies.
+    float Fade(const WidgetEntry& e, const std::optional<SoftClip>& soft) const {
+        if (!soft) return 1;
+        return soft->Visibility(glm::vec2(e.widget->GetObject().WorldPosition()));
     }
 };
 
@@ -249,9 +255,10 @@ void UIRoot::Draw(DrawList& list, const Camera&) {
         touchables_.push_back({w->object()->GetRef(), w->GetRef<Widget>(), {}, w->renderOrder_});
         const auto& clip = col.panels[e.panel].clip;
         if (clip && !Overlaps(*clip, w->WorldCorners())) continue;
-        float a = e.alpha * col.Fade(e);
+        std::optional<SoftClip> soft = col.Soft(e.panel);
+        float a = e.alpha * (w->FadesEdges() ? 1.0f : col.Fade(e, soft));
         if (a <= 0) continue;
-        WidgetCanvas canvas{list, DrawOrder{w->renderOrder_, 0}, clip, a};
+        WidgetCanvas canvas{list, DrawOrder{w->renderOrder_, 0}, clip, a, w->FadesEdges() ? soft : std::nullopt};
         w->Fill(canvas);
         ++widgetsDrawn_;
         drawn.push_back(w);

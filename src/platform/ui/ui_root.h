@@ -64,6 +64,8 @@ public:
     /// so "" or a tag nobody carries blocks every touch.
     static void SetTouchMask(std::optional<std::string> mask);
     static const std::optional<std::string>& TouchMask();
+    /// Forgets the interface's process-wide settings (touch mask, click sound, focused field), for a fresh start.
+    static void ResetStatics();
     /// The object under the current press, or null.
     Object* PressedObject() const { return press_.target.TryGet(); }
 

@@ -40,6 +40,14 @@ void UISprite::Fill(WidgetCanvas& canvas) {
         glm::vec3 w = m * glm::vec3(v.position, 1);
         v.position = {w.x, w.y};
     }
+    if (canvas.soft) {
+        // Quads stay axis-aligned only without rotation; a radial fill is triangles.
+        bool quads = GetObject().localRotation == 0 &&
+                     !(type == SpriteType::Filled && fillDirection == FillDirection::Radial360);
+        for (const Object* o = GetObject().Parent(); o && quads; o = o->Parent())
+            quads = o->localRotation == 0;
+        ApplySoftClip(*canvas.soft, quads, mesh_);
+    }
     Material mat;
     mat.texture = frame_->texture;
     mat.grey = grey;

@@ -30,6 +30,7 @@ public:
     void MakePixelPerfect();
 
     void Fill(WidgetCanvas& canvas) override;
+    bool FadesEdges() const override { return true; }
 
 private:
     std::string name_;

@@ -12,6 +12,7 @@
 #include "platform/graphics/color.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/soft_clip.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ struct WidgetCanvas {
     DrawOrder order;
     std::optional<ClipRect> clip;
     float alpha;  ///< the widget's alpha times its panels'
+    /// The enclosing panel's soft edges, for widgets that fade their own vertices (FadesEdges).
+    std::optional<SoftClip> soft;
 };
 
 class Widget : public Component {
@@ -75,6 +78,9 @@ public:
 
     /// Appends this widget's geometry. The default draws nothing (an empty widget only groups or takes touches).
     virtual void Fill(WidgetCanvas& canvas);
+    /// Whether Fill fades its own vertices in a panel's soft edges; otherwise the whole widget fades by where its
+    /// centre lies.
+    virtual bool FadesEdges() const { return false; }
 
 protected:
     /// Told when the size changed, so derived widgets can redo cached geometry or text.

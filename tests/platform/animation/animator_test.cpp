@@ -135,10 +135,17 @@ TEST_F(AnimatorTest, SwitchingOffResetsAndParametersOnAnOffAnimatorAreHarmless) 
 
 TEST_F(AnimatorTest, AnEventHandlerMayDestroyTheAnimatorsObject) {
     Frames(1);
-    animator->onEvent.Add([&](const std::string&) { Object::Destroy(root); });
+    int calls = 0;
+    animator->onEvent.Add([&](const std::string&) {
+        ++calls;
+        Object::Destroy(root);
+    });
+    animator->onStateComplete.Add([&](const std::string&) { ++calls; });
+    Ref<Object> alive = root->GetRef();
     animator->Play("attack");
-    Frames(5);
-    EXPECT_TRUE(root->Destroyed() || !world.ActiveScene().Root()->FindChild("Smith"));
+    Frames(5);  // passes the event and, had the object lived, the state's end
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(AnimatorControllerJson, ReadsStatesClipsAndTransitions) {

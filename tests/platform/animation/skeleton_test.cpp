@@ -126,8 +126,10 @@ TEST_F(SkeletonTest, MixFadesFromTheOldClip) {
 TEST_F(SkeletonTest, AttachmentsSwapBySlotAndCustomSpritesTakeTheSlotsPlace) {
     EXPECT_TRUE(player.SetAttachment("weapon", "hammer_blur"));
     EXPECT_EQ(player.Slots()[1].attachment->placement.rotation, 10);
+    EXPECT_EQ(player.Slots()[1].fitTo, "");
     EXPECT_TRUE(player.SetAttachment("weapon", "sword_3"));  // not in the rig: a sprite placed like "hammer"
     EXPECT_EQ(player.Slots()[1].sprite, "sword_3");
+    EXPECT_EQ(player.Slots()[1].fitTo, "hammer_1");  // drawn at the height of the rig's own picture
     EXPECT_EQ(Hand(), glm::vec2(10, 35));
     player.SetAnimation("strike", false);
     player.Step(0.5f);

@@ -8,6 +8,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/graphics/camera.h"
+#include "platform/host/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_listener.h"
 #include "platform/physics/rigidbody.h"
@@ -182,6 +184,18 @@ TEST_F(PhysicsWorld, TriggersReportEntriesAndIgnoredLayersNeverMeet) {
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"potion out hero", "hero out potion"}));
     EXPECT_FALSE(Physics::LayersCollide(9, 8));
+}
+
+TEST_F(PhysicsWorld, ATapHitsWhatTheCameraShowsUnderTheFinger) {
+    Screen::SetSize(640, 1138);
+    Camera* camera = Object::Create("Camera")->AddComponent<Camera>();  // 2 world units tall, 1138 pixels
+    camera->GetObject().localPosition = {10, 0, 0};
+    CircleCollider* chest = Add<CircleCollider>("chest", {10.2f, 0.1f}, 9);
+    chest->radius = 0.01f;
+    const glm::vec2 under = {320 + 0.2f * 569, 569 - 0.1f * 569};
+    EXPECT_EQ(Physics::TouchTest(*camera, under, 0.0002f, Layers::GetMask({"Enemy"})), chest);
+    EXPECT_EQ(Physics::TouchTest(*camera, under, 0.0002f, Layers::GetMask({"Hero"})), nullptr);
+    EXPECT_EQ(Physics::TouchTest(*camera, under + glm::vec2(10, 0), 0.0002f, Layers::GetMask({"Enemy"})), nullptr);
 }
 
 struct Destroyer : Component, CollisionListener {

@@ -86,6 +86,14 @@ TEST_F(Store, CommitsWholeFramesAfterTheDelay) {
     s.EndFrame(false);
     EXPECT_EQ(s.GetStats().commits, 2);
     EXPECT_FALSE(s.HasUncommitted());
+
+    s.SetString("payment", "-100");  // saved again as it stands: nothing to commit
+    s.DeleteKey("never written");
+    s.EndFrame(false);
+    clock.Advance(1.0);
+    s.EndFrame(false);
+    EXPECT_EQ(s.GetStats().commits, 2);
+    EXPECT_FALSE(s.HasUncommitted());
 }
 
 TEST_F(Store, AFrameWithAnExceptionIsDroppedAndEarlierFramesStillCommit) {
@@ -110,9 +118,10 @@ TEST_F(Store, AFrameWithAnExceptionIsDroppedAndEarlierFramesStillCommit) {
 
 struct Thrower : Component {
     PreferencesStore* store = nullptr;
-    bool fail = false;
+    bool fail = false, pause = false;
     void Update() override {
         store->SetString("frame", std::to_string(Time::frameCount));
+        if (pause) World::Current().onApplicationPause.Invoke(true);
         if (fail) throw std::runtime_error("fault in the frame");
     }
 };
@@ -149,6 +158,24 @@ TEST_F(Store, FollowsTheWorldsFramesPauseAndQuit) {
     PreferencesStore s(Options(), clock);
     EXPECT_EQ(s.GetString("frame"), "5");
     EXPECT_EQ(s.GetString("paused"), "yes");
+}
+
+TEST_F(Store, PausingInsideAFrameStillDropsTheFrameWhenItFaults) {
+    PreferencesStore s(Options(10.0), clock);
+    World world(clock);
+    s.Attach(world);
+    Thrower* t = Object::Create("T")->AddComponent<Thrower>();
+    t->store = &s;
+    world.Frame(0.016);
+    t->pause = true;
+    world.Frame(0.016);  // the earlier frame is committed at the pause, this one at its end
+    EXPECT_EQ(s.GetStats().commits, 2);
+    EXPECT_FALSE(s.HasUncommitted());
+    t->fail = true;
+    world.Frame(0.016);
+    EXPECT_EQ(s.GetString("frame"), "2");
+    EXPECT_FALSE(s.HasUncommitted());
+    s.Detach();
 }
 
 TEST_F(Store, ASecondGameOnTheFolderIsRefused) {

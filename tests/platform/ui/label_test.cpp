@@ -6,6 +6,7 @@
 
 #include "platform/ui/label.h"
 #include "platform/ui/markup.h"
+#include "monospace_layout.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -36,55 +37,34 @@ TEST(Markup, OnlySixHexDigitsInBracketsAndTheCloserAreMarkup) {
     EXPECT_EQ(StripMarkup("[e6ac48]1,204[-] gold [Max]"), "1,204 gold [Max]");
 }
 
-/// A stand-in layout: every byte is half the size wide, lines wrap at the width, each line is `size` tall.
-TextLayout MonospaceLayout(const std::vector<TextRun>& runs, const TextStyle& style, float maxWidth, float maxHeight) {
-    size_t chars = 0;
-    for (auto& r : runs)
-        chars += r.utf8.size();
-    float advance = style.size * 0.5f;
-    int perLine = maxWidth > 0 ? std::max(1, static_cast<int>(maxWidth / advance)) : static_cast<int>(chars);
-    TextLayout l;
-    l.lines = chars == 0 ? 0 : static_cast<int>((chars + perLine - 1) / perLine);
-    for (size_t i = 0; i < chars; ++i)
-        l.glyphs.push_back({U'x', {(i % perLine) * advance, 0}, Color::White(), static_cast<int>(i / perLine)});
-    l.size = {std::min<float>(chars, perLine) * advance, l.lines * style.size};
-    if (maxHeight > 0 && l.size.y > maxHeight) {
-        int keep = static_cast<int>(maxHeight / style.size);
-        std::erase_if(l.glyphs, [&](const PositionedGlyph& g) { return g.line >= keep; });
-        l.lines = keep;
-        l.size.y = keep * style.size;
-        l.overflowed = true;
-    }
-    return l;
-}
-
 TEST(LabelFit, EachOverflowRuleFitsTheTextItsOwnWay) {
     std::vector<TextRun> runs{{std::string(20, 'a'), Color::White()}};  // 20 characters: 240 wide at size 24
     TextStyle style;
     style.size = 24;
 
     // Shrinking finds the largest whole size that fits in one 100 x 30 line: 10 wide per character, size 10.
-    FittedText shrunk = FitText(runs, style, {100, 30}, Overflow::ShrinkContent, 1, MonospaceLayout);
+    FittedText shrunk = FitText(runs, style, {100, 30}, Overflow::ShrinkContent, 1, testing::MonospaceLayout);
     EXPECT_FLOAT_EQ(shrunk.style.size, 10);
     EXPECT_EQ(shrunk.layout.lines, 1);
     EXPECT_EQ(shrunk.box, glm::vec2(100, 30));
     // Two lines allowed in a taller box: size 14 gives 14 characters a line... 2 lines of 28 = 28 <= 60.
-    FittedText twoLines = FitText(runs, style, {100, 60}, Overflow::ShrinkContent, 2, MonospaceLayout);
+    FittedText twoLines = FitText(runs, style, {100, 60}, Overflow::ShrinkContent, 2, testing::MonospaceLayout);
     EXPECT_EQ(twoLines.layout.lines, 2);
     EXPECT_GT(twoLines.style.size, shrunk.style.size);
     // Text that already fits keeps its size.
-    EXPECT_FLOAT_EQ(FitText(runs, style, {240, 24}, Overflow::ShrinkContent, 0, MonospaceLayout).style.size, 24);
+    EXPECT_FLOAT_EQ(FitText(runs, style, {240, 24}, Overflow::ShrinkContent, 0, testing::MonospaceLayout).style.size,
+                    24);
 
-    FittedText taller = FitText(runs, style, {120, 10}, Overflow::ResizeHeight, 0, MonospaceLayout);
+    FittedText taller = FitText(runs, style, {120, 10}, Overflow::ResizeHeight, 0, testing::MonospaceLayout);
     EXPECT_EQ(taller.box, glm::vec2(120, 48));
-    FittedText wider = FitText(runs, style, {10, 10}, Overflow::ResizeFreely, 0, MonospaceLayout);
+    FittedText wider = FitText(runs, style, {10, 10}, Overflow::ResizeFreely, 0, testing::MonospaceLayout);
     EXPECT_EQ(wider.box, glm::vec2(240, 24));
 
-    FittedText clamped = FitText(runs, style, {120, 30}, Overflow::ClampContent, 0, MonospaceLayout);
+    FittedText clamped = FitText(runs, style, {120, 30}, Overflow::ClampContent, 0, testing::MonospaceLayout);
     EXPECT_EQ(clamped.box, glm::vec2(120, 30));
     EXPECT_EQ(clamped.layout.lines, 1);
     EXPECT_TRUE(clamped.layout.overflowed);
-    FittedText capped = FitText(runs, style, {60, 500}, Overflow::ClampContent, 2, MonospaceLayout);
+    FittedText capped = FitText(runs, style, {60, 500}, Overflow::ClampContent, 2, testing::MonospaceLayout);
     EXPECT_EQ(capped.layout.lines, 2);
     EXPECT_EQ(capped.layout.glyphs.size(), 10u);
 }
@@ -93,7 +73,7 @@ using LabelTest = testing::UiFixture;
 
 TEST_F(LabelTest, SettingThePresentTextLaysNothingOutAgain) {
     LayoutFunction saved = Label::Layouter();
-    Label::Layouter() = MonospaceLayout;
+    Label::Layouter() = testing::MonospaceLayout;
     auto* label = Add<Label>(nullptr, "L", {0, 0}, {200, 40});
     label->SetText("Heavy Strike");
     Draw();

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <map>
 
-#include "platform/ui/label.h"
 #include "platform/ui/recycled_list.h"
 #include "platform/ui/scroll_view.h"
 #include "ui_fixture.h"
@@ -71,46 +68,6 @@ TEST_F(RecycledListTest, MakesRowsOnlyForTheWindowAndBindsEachRowOnceWhileInView
     for (Object* c : panel->GetObject().Children())
         active += c->ActiveSelf();
     EXPECT_EQ(active, 3);
-}
-
-// A measurement, not a check: run with --gtest_also_run_disabled_tests to print the figures.
-TEST_F(RecycledListTest, DISABLED_MeasureFrameCosts) {
-    using Clock = std::chrono::steady_clock;
-    for (Object* row : std::vector<Object*>(panel->GetObject().Children()))
-        Object::Destroy(row);
-    list->makeRow = [](Object& parent) {
-        Object* row = Object::Create("Row", &parent);
-        row->AddComponent<Widget>()->size = {600, 120};
-        for (int i = 0; i < 4; ++i)
-            Object::Create("Label", row)->AddComponent<Label>()->size = {300, 30};
-        return row;
-    };
-    list->bindRow = [](Object& row, int index) {
-        row.Child(0)->GetComponent<Label>()->SetText("Row " + std::to_string(index));
-    };
-    list->SetCount(1000);
-    constexpr int kFrames = 600;
-    auto start = Clock::now();
-    for (int f = 0; f < kFrames; ++f) {
-        scroll->MoveRelative({0, 7});
-        Frame();
-    }
-    double perFrame = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFrames;
-    std::printf("1000-row recycled list, scrolling: %.1f us a frame (layout, order, fill)\n", perFrame);
-
-    std::vector<Label*> labels;
-    for (int i = 0; i < 500; ++i) {
-        Label* l = Add<Label>(nullptr, "L", {0, 0}, {200, 30});
-        l->SetText("Lv." + std::to_string(i));
-        labels.push_back(l);
-    }
-    Frame();
-    start = Clock::now();
-    for (int f = 0; f < kFrames; ++f)
-        for (int i = 0; i < 500; ++i)
-            labels[i]->SetText("Lv." + std::to_string(i));
-    double perPass = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFrames;
-    std::printf("500 labels set to their present text: %.1f us\n", perPass);
 }
 
 }  // namespace

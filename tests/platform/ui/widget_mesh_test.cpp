@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ui/soft_clip.h"
 #include "platform/ui/widget_mesh.h"
 
 namespace engine {
@@ -94,6 +95,29 @@ TEST(WidgetMesh, TilesRepeatAndFlipsMirrorTheUv) {
     m.Clear();
     BuildWidgetMesh(s, m);
     EXPECT_EQ(m.vertices[0].uv, glm::vec2(1, 1));
+}
+
+TEST(SoftClip, QuadsAreCutAtTheBandsAndFadeAcrossThemOnly) {
+    SoftClip clip{{0, 0, 100, 100}, {0, 10}};
+    WidgetMesh m;
+    SpriteShape s;
+    s.rect = {20, -5, 60, 50};  // reaches below the clip and into the lower band
+    BuildWidgetMesh(s, m);
+    ApplySoftClip(clip, true, m);
+    ASSERT_EQ(m.vertices.size(), 8u) << "one cut, at the band's inner line y = 10";
+    auto alphaAt = [&](float y) {
+        for (auto& v : m.vertices)
+            if (v.position.y == y) return v.color.a;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(alphaAt(-5), 0);
+    EXPECT_FLOAT_EQ(alphaAt(10), 1);
+    EXPECT_FLOAT_EQ(alphaAt(45), 1);
+    for (auto& v : m.vertices) {
+        if (v.position.y == 10) {
+            EXPECT_FLOAT_EQ(v.uv.y, 0.3f) << "uv follows the cut";
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-"""Places sprites on atlas pages with a shelf packer: rows of sprites sorted tallest first."""
+"""Places sprites on atlas pages: a skyline packer (each sprite goes where its top ends lowest, then leftmost),
+with a shelf packer (rows of sprites, tallest first) as the fallback when it holds more. Sprites are sorted tallest
+first either way, so the same sources always give the same layout."""
 
 MIN_PAGE = 64
+PAGE_ALIGN = 4  # pages are trimmed to what they hold, rounded up to this
 
 
 class Placement:
@@ -28,6 +31,56 @@ def _shelf(sizes, page_width, page_height, padding):
     return placed, leftover, y + shelf_height
 
 
+def _skyline(sizes, page_width, page_height, padding):
+    """Like `_shelf`, but sprites settle into the lowest gap that takes them, so small sprites fill in beside
+    wide ones instead of starting a new row."""
+    line = [[0, 0, page_width]]  # segments [x, y, width] of the skyline, left to right
+    placed, leftover = [], []
+    for name, width, height in sizes:
+        cell_w, cell_h = width + 2 * padding, height + 2 * padding
+        best = None
+        for i, (x, _, _) in enumerate(line):
+            if x + cell_w > page_width:
+                break
+            top, span, j = 0, 0, i
+            while span < cell_w:
+                top = max(top, line[j][1])
+                span += line[j][2]
+                j += 1
+            if top + cell_h <= page_height and (best is None or (top + cell_h, x) < (best[0] + cell_h, best[1])):
+                best = (top, x, i)
+        if best is None:
+            leftover.append((name, width, height))
+            continue
+        top, x, i = best
+        placed.append(Placement(name, x + padding, top + padding, width, height))
+        # The new segment covers [x, x + cell_w); trim or drop what it covers.
+        rest, covered_end = [], x + cell_w
+        for seg in line[i:]:
+            sx, sy, sw = seg
+            if sx + sw <= covered_end:
+                continue
+            if sx < covered_end:
+                seg = [covered_end, sy, sx + sw - covered_end]
+            rest.append(seg)
+        line = line[:i] + [[x, top + cell_h, cell_w]] + rest
+        merged = []
+        for seg in line:
+            if merged and merged[-1][1] == seg[1]:
+                merged[-1][2] += seg[2]
+            else:
+                merged.append(list(seg))
+        line = merged
+    used = max((p.y + p.height + padding for p in placed), default=0)
+    return placed, leftover, used
+
+
+def _best_fit(sizes, page_width, page_height, padding):
+    """The packing, of the two, that leaves the least area over."""
+    results = [method(sizes, page_width, page_height, padding) for method in (_skyline, _shelf)]
+    return min(results, key=lambda r: sum(w * h for _, w, h in r[1]))
+
+
 def _candidate_sizes(max_page):
     sizes = []
     side = MIN_PAGE
@@ -40,7 +93,8 @@ def _candidate_sizes(max_page):
 
 
 def pack(sizes, max_page, padding):
-    """Packs (name, w, h) into as few pages as it can, each the smallest power-of-two size that holds its sprites.
+    """Packs (name, w, h) into as few pages as it can: each packed in the smallest power-of-two size that holds its
+    sprites, then trimmed to the sprites it holds.
 
     Returns a list of pages, each ((page_w, page_h), [Placement]). Raises ValueError naming a sprite too large for
     any page."""
@@ -52,12 +106,21 @@ def pack(sizes, max_page, padding):
     remaining = order
     while remaining:
         for page_size in _candidate_sizes(max_page):
-            placed, leftover, _ = _shelf(remaining, page_size[0], page_size[1], padding)
+            placed, leftover, _ = _best_fit(remaining, page_size[0], page_size[1], padding)
             if not leftover:
                 break
         else:
             page_size = (max_page, max_page)
-            placed, leftover, _ = _shelf(remaining, max_page, max_page, padding)
-        pages.append((page_size, placed))
+            placed, leftover, _ = _best_fit(remaining, max_page, max_page, padding)
+        pages.append((_trimmed(page_size, placed, padding), placed))
         remaining = leftover
     return pages
+
+
+def _trimmed(page_size, placed, padding):
+    """The page cut down to the sprites it holds: a page of wide backdrops need not be a power of two wide."""
+    def fit(extent, limit):
+        return min(limit, -(-extent // PAGE_ALIGN) * PAGE_ALIGN)
+    right = max(p.x + p.width + padding for p in placed)
+    bottom = max(p.y + p.height + padding for p in placed)
+    return fit(right, page_size[0]), fit(bottom, page_size[1])

@@ -54,9 +54,13 @@ class RasterCache:
     def images(self, sources):
         """Returns {name: Image} for the sources, drawing the ones not in the cache in parallel."""
         keys = {source.name: self.key(source) for source in sources}
-        missing = [s for s in sources if not os.path.exists(self._path(keys[s.name]))]
+        missing = {}  # one drawing per key: sprites with the same text (aliases) share it
+        for source in sources:
+            key = keys[source.name]
+            if key not in missing and not os.path.exists(self._path(key)):
+                missing[key] = source
         with ThreadPoolExecutor(max_workers=self.workers) as pool:
-            for future in [pool.submit(self._draw, s, keys[s.name]) for s in missing]:
+            for future in [pool.submit(self._draw, source, key) for key, source in missing.items()]:
                 future.result()
         self.drawn += len(missing)
         result = {}

@@ -17,10 +17,10 @@ def _load(path, art_root):
     if shared not in sys.path:
         sys.path.insert(0, shared)
     module_name = "recipe_" + "_".join(path.relative_to(art_root).with_suffix("").with_suffix("").parts)
-    spec = importlib.util.spec_from_file_location(module_name, path)
-    module = importlib.util.module_from_spec(spec)
+    module_spec = importlib.util.spec_from_file_location(module_name, path)
+    module = importlib.util.module_from_spec(module_spec)
     try:
-        spec.loader.exec_module(module)
+        module_spec.loader.exec_module(module)
     except Exception as error:
         raise ArtError(f"{path}: recipe failed to load: {type(error).__name__}: {error}") from None
     return module

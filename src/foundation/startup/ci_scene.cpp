@@ -1,0 +1,104 @@
+#include "foundation/startup/ci_scene.h"
+
+#include "foundation/startup/game_scene_manager.h"
+#include "foundation/text/localization_manager.h"
+#include "foundation/text/ui_text_key.h"
+#include "platform/animation/animator.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/host/input.h"
+#include "platform/ui/label.h"
+#include "platform/ui/progress_bar.h"
+
+namespace {
+
+/// Shown when the texts cannot be read: there are then no texts to say it with, so it says it in every language.
+constexpr const char* kTextsUnreadable =
+    "게임 데이터를 읽을 수 없습니다 · ゲームデータを読み込めません\n"
+    "The game's texts cannot be read. Please reinstall the game.\n"
+    "无法读取游戏数据 · 無法讀取遊戲資料";
+
+void SetMessage(CiScene& scene, const std::string& text) {
+    if (auto* label = scene.labelSystemMsg.TryGet()) label->SetText(text);
+}
+
+}  // namespace
+
+struct CiSceneRoutines {
+    static engine::Routine Version(engine::Ref<CiScene> self) {
+        while (self) {
+            auto* texts = LocalizationManager::I();
+            if (texts && texts->isLoaded) break;
+            if (texts && texts->LoadFailed()) {
+                SetMessage(*self, kTextsUnreadable);
+                co_return;
+            }
+            co_await engine::NextFrame();
+        }
+        if (!self) co_return;
+        SetMessage(*self, LocalizationManager::I()->LoadText(Text_UI_VersionCheck));
+        // The version gate asks the game server; until it answers the way stays open, as it does when the server
+        // cannot be reached.
+        engine::Log::Info("버전 체크 완료");
+        if (auto* panel = self->versionCheckPanel.TryGet()) panel->SetActive(false);
+        for (auto& o : self->mainObjects)
+            if (o) o->SetActive(true);
+        self->isWaitVersion = false;
+        self->StartRoutine(SignIn(self));
+    }
+
+    static engine::Routine SignIn(engine::Ref<CiScene> self) {
+        SetMessage(*self, LocalizationManager::I()->LoadText(Text_UI_LoggingIn));
+        self->isWaitLogin = false;
+        co_return;
+    }
+
+    static engine::Routine Loading(engine::Ref<CiScene> self) {
+        if (auto* prompt = self->aniKeyDown.TryGet()) {
+            prompt->Play(CiScene::kTapToStartState);
+            float length = prompt->CurrentStateLength();
+            co_await engine::WaitSeconds(length);
+            if (!self) co_return;
+            if (auto* p = self->aniKeyDown.TryGet()) p->GetObject().SetActive(false);
+        }
+        auto* bar = self->sliderLoading.TryGet();
+        if (bar) bar->GetObject().SetActive(true);
+        self->scenesLoading = engine::World::Current().LoadSceneAdditive(CiScene::kGameScene);
+        for (;;) {
+            if (!self) co_return;
+            auto op = self->scenesLoading;
+            if (op->isDone && GameSceneManager::isLoaded) {
+                engine::World::Current().UnloadScene(self->GetObject().GetScene()->Name());
+                co_return;
+            }
+            constexpr float kSoundProgress = 1;  // sound assets load on first use
+            if (auto* b = self->sliderLoading.TryGet())
+                b->SetValue((op->progress + GameSceneManager::loadProgress + kSoundProgress) / 3.0f);
+            co_await engine::NextFrame();
+        }
+    }
+};
+
+void CiScene::Awake() {
+    engine::Screen::SetSleepTimeoutNever(true);
+    engine::Log::SetConsoleOutput(false);
+}
+
+void CiScene::OnEnable() {
+    if (started_) return;
+    started_ = true;
+    StartRoutine(CiSceneRoutines::Version(GetRef<CiScene>()));
+}
+
+void CiScene::Update() {
+    if (!isWaitVersion && !isWaitLogin && !isOpen && engine::Input::AnyKeyPressed()) LoadScene();
+}
+
+void CiScene::LoadScene() {
+    isOpen = true;
+    StartRoutine(CiSceneRoutines::Loading(GetRef<CiScene>()));
+}
+
+void CiScene::OnClickOk() {
+    // The store link arrives with the version gate's answer.
+}
