@@ -30,7 +30,7 @@ public:
     glm::vec2 ViewportToWorld(glm::vec2 viewport) const;
     /// Half the visible width and height in world units.
     glm::vec2 HalfExtent() const;
-    bool Sees(int layer) const { return (cullingMask >> layer) & 1u; }
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
 protected:
     void OnEnable() override;

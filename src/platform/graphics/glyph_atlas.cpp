@@ -5,9 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kPadding = 1;  // keeps linear filtering from picking up a neighbour
-
 /// The bounds of the visible pixels of an RGBA32 surface; false when it has none.
 bool VisibleBounds(const SDL_Surface* s, SDL_Rect& out) {
     int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
@@ -30,33 +27,14 @@ GlyphAtlas::GlyphAtlas(TTF_Font* font, int outline, int ascent) : font_(font), o
 
 GlyphAtlas::~GlyphAtlas() {
     if (font_) TTF_CloseFont(font_);
+    for (GlyphPages::Page* p : pages_)
+        GlyphPages::RemoveUser(p);
 }
 
 const AtlasGlyph& GlyphAtlas::Get(char32_t codepoint) {
     auto it = glyphs_.find(codepoint);
     if (it != glyphs_.end()) return it->second;
     return glyphs_.emplace(codepoint, Render(codepoint)).first->second;
-}
-
-bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
-    if (w + kPadding > kPageSize || h + kPadding > kPageSize) return false;
-    if (pages_.empty() || shelfX_ + w + kPadding > kPageSize) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
-    if (pages_.empty() || shelfY_ + h + kPadding > kPageSize) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!s) return false;
-        SDL_FillRect(s, nullptr, 0);
-        pages_.push_back(std::make_unique<SurfaceTexture>("glyphs", s));
-        shelfX_ = shelfY_ = shelfHeight_ = 0;
-    }
-    x = shelfX_ + kPadding;
-    y = shelfY_ + kPadding;
-    shelfX_ += w + kPadding;
-    shelfHeight_ = std::max(shelfHeight_, h + kPadding);
-    return true;
 }
 
 AtlasGlyph GlyphAtlas::Render(char32_t codepoint) {
@@ -68,13 +46,18 @@ AtlasGlyph GlyphAtlas::Render(char32_t codepoint) {
     if (!s) return g;
     SDL_Rect bounds;
     int x = 0, y = 0;
-    if (VisibleBounds(s, bounds) && Place(bounds.w, bounds.h, x, y)) {
-        SurfaceTexture& page = *pages_.back();
+    GlyphPages::Page* placed = nullptr;
+    if (VisibleBounds(s, bounds) && (placed = GlyphPages::Place(bounds.w, bounds.h, x, y))) {
+        if (std::find(pages_.begin(), pages_.end(), placed) == pages_.end()) {
+            pages_.push_back(placed);
+            GlyphPages::AddUser(placed);
+        }
+        SurfaceTexture& page = *placed->texture;
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
         SDL_Rect dst{x, y, bounds.w, bounds.h};
         SDL_BlitSurface(s, &bounds, page.Surface(), &dst);
         page.MarkDirty();
-        const float ps = float(kPageSize);
+        const float ps = float(GlyphPages::kPageSize);
         g.page = &page;
         g.uvMin = {float(x) / ps, 1.0f - float(y + bounds.h) / ps};
         g.uvMax = {float(x + bounds.w) / ps, 1.0f - float(y) / ps};

@@ -1,6 +1,6 @@
 #pragma once
-// Rendered glyphs of one font face at one pixel size (and outline width), packed onto texture pages as they are first
-// asked for. Glyphs are rendered white so that vertex colours tint them.
+// Rendered glyphs of one font face at one pixel size (and outline width), packed onto the shared glyph pages as they
+// are first asked for. Glyphs are rendered white so that vertex colours tint them.
 
 #include <SDL_ttf.h>
 
@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/graphics/glyph_pages.h"
 #include "platform/graphics/surface_texture.h"
 
 namespace engine {
@@ -35,14 +36,12 @@ public:
 
 private:
     AtlasGlyph Render(char32_t codepoint);
-    bool Place(int w, int h, int& x, int& y);
 
     TTF_Font* font_;
     int outline_;
     int ascent_;
     std::unordered_map<char32_t, AtlasGlyph> glyphs_;
-    std::vector<std::unique_ptr<SurfaceTexture>> pages_;
-    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    std::vector<GlyphPages::Page*> pages_;  // pages holding glyphs of this atlas
 };
 
 }  // namespace engine

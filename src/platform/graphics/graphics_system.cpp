@@ -71,7 +71,7 @@ void Submit(SDL_Renderer* r, SDL_Texture* texture, State& s) {
 }
 
 SDL_Texture* TextureFor(SDL_Renderer* r, const Texture* t, SurfaceTexture::Variant v) {
-    // Every texture the engine makes keeps its pixels (see SurfaceTexture); uploading them changes no pixel.
+    // Every texture the engine makes is a SurfaceTexture; uploading one changes none of its pixels.
     auto* st = const_cast<SurfaceTexture*>(dynamic_cast<const SurfaceTexture*>(t));
     return st ? st->Get(r, v) : nullptr;
 }

@@ -17,6 +17,7 @@ namespace {
 
 // Rings of colour spread into the transparent padding: bilinear filtering reads one texel beyond an edge.
 constexpr int kBleedPasses = 1;
+constexpr float kEdgeInset = 0.5f;  // texels
 
 struct Library {
     std::map<std::string, std::unique_ptr<SurfaceTexture>, std::less<>> textures;  // by atlas name
@@ -67,8 +68,11 @@ bool LoadAtlas(const std::filesystem::path& jsonPath) {
             f.name = name;
             f.atlas = atlas;
             f.texture = texture.get();
-            f.uvMin = {x / tw, 1.0f - (y + h) / th};
-            f.uvMax = {(x + w) / tw, 1.0f - y / th};
+            // Half a texel in from the edge: filtering then never reaches the transparent padding, so sprites
+            // that meet (a backdrop in two halves) show no seam.
+            const float inX = w > 1 ? kEdgeInset : 0.0f, inY = h > 1 ? kEdgeInset : 0.0f;
+            f.uvMin = {(x + inX) / tw, 1.0f - (y + h - inY) / th};
+            f.uvMax = {(x + w - inX) / tw, 1.0f - (y + inY) / th};
             f.size = {w / scale, h / scale};
             f.pivot = Vec2(s.value("pivot", nlohmann::json()), {0.5f, 0.5f});
             if (auto b = s.find("border"); b != s.end() && b->is_array() && b->size() == 4)

@@ -103,8 +103,9 @@ TEST_F(SpriteDrawing, LibraryFindsSpritesAndRemembersWhatWasMissing) {
     const SpriteFrame* red = SpriteLibrary::Find("red");
     ASSERT_TRUE(red);
     EXPECT_EQ(red->size, glm::vec2(4, 4)) << "8 px at 2 px a unit";
-    EXPECT_FLOAT_EQ(red->uvMin.x, 2.0f / 48.0f);
-    EXPECT_FLOAT_EQ(red->uvMax.y, 1.0f - 2.0f / 16.0f) << "v runs up from the image's bottom";
+    // Half a texel inside the sprite's rectangle, so filtering stays off the padding.
+    EXPECT_FLOAT_EQ(red->uvMin.x, 2.5f / 48.0f);
+    EXPECT_FLOAT_EQ(red->uvMax.y, 1.0f - 2.5f / 16.0f) << "v runs up from the image's bottom";
     EXPECT_EQ(SpriteLibrary::Find("test", "red"), red);
     EXPECT_FALSE(SpriteLibrary::Find("other", "red"));
     EXPECT_FALSE(SpriteLibrary::Find("no_such_sprite"));
@@ -148,6 +149,15 @@ TEST_F(SpriteDrawing, PivotFlipAndScrollMoveTheTexture) {
     Redraw();
     EXPECT_EQ(At(110, 110), kWhite);
     EXPECT_EQ(At(95, 95), kBlack);
+}
+
+TEST_F(SpriteDrawing, SpritesThatMeetShowNoSeam) {
+    // Two halves of a backdrop, magnified so that filtering reaches their edges.
+    Sprite("white", {-20, -40}, 40);
+    Sprite("white", {-20, 0}, 40);
+    for (float y : {-1.0f, 0.0f, 1.0f})
+        EXPECT_EQ(At(0, y), kWhite) << "at y " << y;
+    EXPECT_EQ(At(0, 39), kWhite) << "nor a soft edge where a sprite ends";
 }
 
 TEST_F(SpriteDrawing, ClipRectangleCutsDrawing) {

@@ -92,6 +92,14 @@ TEST_F(TextDrawing, OutlineShadowAndGradientAreDrawn) {
     if (const char* dir = std::getenv("KELVAND_SHOTS")) Screenshot::Save(std::string(dir) + "/text_gradient.png");
 }
 
+TEST_F(TextDrawing, LabelsOfDifferentSizesDrawInOneBatch) {
+    Label("Small", {-150, 200})->style.size = 20;
+    Label("Large", {-150, 0})->style.size = 44;
+    GraphicsSystem::Render();
+    EXPECT_EQ(GraphicsSystem::Stats().drawCalls, 1) << "glyphs of every size share their pages";
+    EXPECT_EQ(GraphicsSystem::Stats().items, 10);
+}
+
 TEST_F(TextDrawing, ClipHidesTextOutsideIt) {
     auto* label = Label("ClipClipClip", {-150, 50});
     label->clip = ClipRect{-150 / kUnitsPerWorld, -50 / kUnitsPerWorld, 150 / kUnitsPerWorld, 100 / kUnitsPerWorld};

@@ -28,6 +28,7 @@ TEST(HostRealWindow, TakesARealClickKeysWheelAndResize) {
     EXPECT_NE(host.RendererName(), "");
 
     bool down = false, up = false, back = false, wheel = false, paused = false;
+    std::string typed;
     glm::vec2 at{0};
     world.AddHook(Phase::Input, [&] {
         for (auto& e : Input::PointerEvents()) {
@@ -36,6 +37,7 @@ TEST(HostRealWindow, TakesARealClickKeysWheelAndResize) {
         }
         back = back || Input::BackPressed();
         wheel = wheel || Input::WheelDelta() < 0;
+        typed += Input::TypedText();
     });
     world.onApplicationPause.Add([&](bool p) { paused = paused || p; });
     for (int i = 0; i < 10; ++i)
@@ -43,10 +45,11 @@ TEST(HostRealWindow, TakesARealClickKeysWheelAndResize) {
 
     const std::string script = "xdotool search --sync --name '" + options.title +
                                "' mousemove --window %1 100 200 sleep 0.2 click 1 sleep 0.2 key Escape click 5"
-                               " windowsize %1 400 700 >/dev/null 2>&1 &";
+                               " windowsize %1 400 700 type ok >/dev/null 2>&1 &";  // type takes the rest
     ASSERT_EQ(std::system(script.c_str()), 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline && !(down && up && back && wheel && Screen::Width() == 400)) {
+    while (std::chrono::steady_clock::now() < deadline &&
+           !(down && up && back && wheel && typed == "ok" && Screen::Width() == 400)) {
         host.RunFrame(1.0 / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -56,6 +59,7 @@ TEST(HostRealWindow, TakesARealClickKeysWheelAndResize) {
     EXPECT_NEAR(at.y, 200 * scale.y, 2);
     EXPECT_TRUE(back) << "Escape is the back key";
     EXPECT_TRUE(wheel) << "the wheel turned towards the player scrolls down";
+    EXPECT_EQ(typed, "ok");
     EXPECT_EQ(Screen::Width(), 400) << "a resize reaches the screen size";
     EXPECT_EQ(Screen::Height(), 700);
     EXPECT_FALSE(paused) << "nothing here sends the game to the background";
