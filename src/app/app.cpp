@@ -89,6 +89,10 @@ bool App::Open(std::string& error) {
     }
     store_->Attach(*world_);
     DataManager::AttachStore(store_.get(), system_->DeviceId());
+    if (!setup_.initialSave.empty() && !DataManager::SetDataFromCloud(setup_.initialSave)) {
+        error = "the save text is not a cloud save (a JSON object of texts)";
+        return false;
+    }
 
     engine::HostOptions hostOptions;
     hostOptions.offscreen = setup_.offscreen;

@@ -26,6 +26,8 @@ public:
         const engine::Clock* clock = nullptr;
         bool offscreen = false;      ///< draw without a display (the scripted player)
         bool temporaryData = false;  ///< with no --data, play in a fresh temporary folder
+        /// A cloud save text to put in the store before the game starts (the scripted player's --save).
+        std::string initialSave;
     };
 
     explicit App(Setup setup);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <optional>
@@ -264,7 +265,18 @@ int Run(const app::LaunchOptions& options, const std::vector<Command>& commands)
     }
     engine::ManualClock clock(now);
     engine::Log::SetConsoleOutput(false);  // standard output carries only the JSON lines
-    app::App game({options, &clock, /*offscreen=*/true, /*temporaryData=*/true});
+    std::string initialSave;
+    if (!options.saveFile.empty()) {
+        std::ifstream in(options.saveFile, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "playtest: cannot read the save file '%s'\n", options.saveFile.c_str());
+            return kExitBadUsage;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        initialSave = text.str();
+    }
+    app::App game({options, &clock, /*offscreen=*/true, /*temporaryData=*/true, initialSave});
     std::string error;
     if (!game.Open(error)) {
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
