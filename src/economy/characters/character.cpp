@@ -48,33 +48,15 @@ ItemPtr Character::FindData(const std::vector<ItemPtr>& list, int32_t id) {
 
 std::string Character::ToJson() const {
     CharacterSave s{{objectData.id, objectData.level, objectData.exp},
-                    weaponId,
-                    shieldId,
-                    auraId,
-                    ringId,
-                    costumeid,
-                    runeTrianglePK,
-                    runeSquarePK,
-                    currentHp,
-                    currentStage,
-                    isClear,
-                    isGame};
+                    weaponId, shieldId, auraId, ringId, costumeid, runeTrianglePK, runeSquarePK,
+                    currentHp, currentStage, isClear, isGame};
     return engine::WriteJson(s);
 }
 
 bool Character::FromJson(std::string_view text) {
     CharacterSave s{{objectData.id, objectData.level, objectData.exp},
-                    weaponId,
-                    shieldId,
-                    auraId,
-                    ringId,
-                    costumeid,
-                    runeTrianglePK,
-                    runeSquarePK,
-                    currentHp,
-                    currentStage,
-                    isClear,
-                    isGame};
+                    weaponId, shieldId, auraId, ringId, costumeid, runeTrianglePK, runeSquarePK,
+                    currentHp, currentStage, isClear, isGame};
     std::string error;
     bool ok = engine::ReadJsonInto(text, s, &error);
     if (!ok) engine::Log::Error("Error LOADTEXT " + error);
@@ -165,8 +147,7 @@ void Character::ApplyArtifacts(ObjectData& r) {
     // Of each family (sort order) only the highest grade counts, the first of equal grades.
     std::vector<ItemPtr> best;
     for (const ItemPtr& a : DataManager::inven.artifactList.list) {
-        auto it =
-            std::find_if(best.begin(), best.end(), [&](const ItemPtr& b) { return b->sort_order == a->sort_order; });
+        auto it = std::find_if(best.begin(), best.end(), [&](const ItemPtr& b) { return b->sort_order == a->sort_order; });
         if (it == best.end())
             best.push_back(a);
         else if (int(a->grade) > int((*it)->grade))
@@ -200,8 +181,7 @@ void Character::EquipItem(const ItemPtr& item) {
             costume = item;
             costumeid = item->id;
             break;
-        default:
-            break;
+        default: break;
     }
     SyncData();
     SaveData();

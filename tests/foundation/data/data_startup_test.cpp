@@ -81,7 +81,7 @@ TEST(Version, OlderIsComparedPartByPart) {
         const char* need;
         bool older;
     } cases[] = {{"1.9", "1.10", true}, {"1.10", "1.9", false}, {"0.6", "0.6.1", true}, {"0.6.1", "0.6", false},
-                 {"", "0.4.2", false},  {"0.6", "0.6", false},  {"0.x", "0.6", false}};
+                 {"", "0.4.2", false},   {"0.6", "0.6", false},  {"0.x", "0.6", false}};
     for (auto c : cases)
         EXPECT_EQ(DataManager::RequireBelowVersion(c.last, c.need), c.older) << c.last << " " << c.need;
 }
