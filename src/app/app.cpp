@@ -8,6 +8,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/startup/game_layers.h"
 #include "foundation/startup/game_scene_manager.h"
 #include "foundation/text/localization_manager.h"
 #include "platform/animation/animator_library.h"
@@ -107,6 +108,7 @@ bool App::Open(std::string& error) {
         return false;
     }
     LoadContent();
+    DefineGameLayers();
     RegisterTemplates();
     RegisterScenes();
     world_->LoadScene(kFirstScene);

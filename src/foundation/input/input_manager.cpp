@@ -5,6 +5,9 @@
 #include "foundation/ui/ui_manager.h"
 #include "platform/core/world.h"
 #include "platform/host/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/physics.h"
 
 void InputManager::ReserveEscape(const void* key, std::function<void()> action) {
     onEscape.push_back({key, std::move(action)});
@@ -55,4 +58,13 @@ void InputManager::CallEscape() {
 
 void InputManager::Update() {
     if (engine::Input::BackPressed()) CallEscape();
+}
+
+bool InputManager::Raycast2D(const engine::Camera& camera, float radius,
+                             std::initializer_list<std::string_view> layers) {
+    uint32_t mask = layers.size() == 0 ? engine::Layers::MaskOf(0) : engine::Layers::GetMask(layers);
+    engine::Collider* hit = engine::Physics::TouchTest(camera, engine::Input::PointerPosition(), radius, mask);
+    if (!hit) return false;
+    auto* tappable = hit->GetObject().GetComponent<IRaycast>();
+    return tappable && tappable->OnRaycast();
 }
