@@ -6,18 +6,23 @@
 #include "foundation/ui/error_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/core/world.h"
+#include "platform/graphics/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/theme.h"
+#include "platform/ui/tween.h"
 #include "platform/ui/ui_root.h"
+#include "platform/ui/ui_sprite.h"
 
 namespace {
 
 namespace kit = engine::kit;
 
 constexpr int kPopupParentDepth = 100;
+/// Behind everything the town and the field draw: the forge's dark wood.
+constexpr engine::Color kSceneBackground = engine::Color::Rgba8(0x2A, 0x1B, 0x18);
 constexpr int kErrorDepth = 5000;
 constexpr glm::vec2 kErrorSize{560, 520};
 constexpr glm::vec2 kErrorText{500, 220};
@@ -47,16 +52,59 @@ void BuildErrorScreen(engine::Object* root) {
     copy->GetComponent<engine::Button>()->onClick.Add(*manager, [manager] { manager->CopyMessage(); });
 }
 
+constexpr float kBarInset = 32;  // below the top edge
+constexpr float kChipWidth = 100;
+constexpr float kChipStep = 105;
+constexpr float kPulseScale = 1.18f;
+constexpr float kPulseSeconds = 0.25f;
+
+/// The six currencies along the top of the screen, in the order players read them.
+void BuildCurrencyBar(engine::Object* root, UIManager& ui) {
+    constexpr MoneyType kOrder[] = {MoneyType::Gold,  MoneyType::Ruby,  MoneyType::Crystal,
+                                    MoneyType::Jelly, MoneyType::Medal, MoneyType::Divine};
+    constexpr const char* kIcons[] = {"icon_gold",  "icon_ruby",  "icon_crystal",
+                                      "icon_jelly", "icon_medal", "icon_divine"};
+    engine::Object* bar = engine::Object::Create("CurrencyBar", root);
+    auto* anchor = bar->AddComponent<engine::Widget>();
+    anchor->size = {640, 60};
+    anchor->top.enabled = true;
+    anchor->top.relative = 1;
+    anchor->top.absolute = -kBarInset + 30;
+    anchor->bottom.enabled = true;
+    anchor->bottom.relative = 1;
+    anchor->bottom.absolute = -kBarInset - 30;
+    for (int i = 0; i < 6; ++i) {
+        engine::Object* chip = kit::MakeCurrencyChip(bar, kIcons[i] + 5, kIcons[i], "", kChipWidth);
+        chip->localPosition = {-kChipStep * 2.5f + kChipStep * float(i), 0, 0};
+        UIManager::CurrencySlot* slot = ui.Slot(kOrder[i]);
+        slot->sprite = chip->FindChild("Icon")->GetComponent<engine::UISprite>()->GetRef<engine::UISprite>();
+        engine::Object* amount = chip->FindChild("Amount");
+        slot->label = amount->GetComponent<engine::Label>()->GetRef<engine::Label>();
+        auto* pulse = amount->AddComponent<engine::TweenScale>();
+        pulse->from = glm::vec3(kPulseScale, kPulseScale, 1);
+        pulse->to = glm::vec3(1);
+        pulse->duration = kPulseSeconds;
+        pulse->ease = engine::Ease::EaseOutCubic;
+        pulse->SetEnabled(false);
+        slot->effect = pulse->GetRef<engine::Tween>();
+    }
+}
+
 }  // namespace
 
 engine::Object* BuildGameInterface() {
     engine::UIRoot* root = engine::UIRoot::Create("UIRoot");
     engine::Object* rootObject = &root->GetObject();
+    if (auto* camera = root->camera.TryGet()) {
+        camera->clear = true;
+        camera->background = kSceneBackground;
+    }
     auto* ui = rootObject->AddComponent<UIManager>();
     engine::Object* popups = engine::Object::Create("PopupParent", rootObject);
     auto* popupPanel = popups->AddComponent<engine::Panel>();
     popupPanel->depth = kPopupParentDepth;
     ui->PopupParent = popupPanel->GetRef<engine::Panel>();
+    BuildCurrencyBar(rootObject, *ui);
     BuildErrorScreen(rootObject);
     return rootObject;
 }

@@ -23,6 +23,25 @@ T* PopupOn(engine::Object* o) {
 
 }  // namespace
 
+UIManager::CurrencySlot* UIManager::Slot(MoneyType type) {
+    switch (type) {
+        case MoneyType::Gold:
+            return &goldSlot;
+        case MoneyType::Ruby:
+            return &rubySlot;
+        case MoneyType::Crystal:
+            return &crystalSlot;
+        case MoneyType::Jelly:
+            return &jellySlot;
+        case MoneyType::Medal:
+            return &medalSlot;
+        case MoneyType::Divine:
+            return &divineSlot;
+        default:
+            return nullptr;
+    }
+}
+
 engine::Object* UIManager::CreatePopup(std::string_view name) {
     if (isLoading) return nullptr;
     engine::Object* parent = PopupParent ? &PopupParent->GetObject() : object();

@@ -7,12 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/inventory/money_type.h"
 #include "foundation/startup/singleton.h"
 #include "platform/core/ref.h"
 
 namespace engine {
+class Label;
 class Panel;
 class Object;
+class Tween;
+class UISprite;
 }  // namespace engine
 class BasePopup;
 class PopupMessage;
@@ -28,6 +32,16 @@ public:
     /// Open popups that took a place on the popup stack.
     int PopupDepth = 0;
     bool isLoading = false;
+
+    /// The currency bar: per currency its icon, its amount and the pulse that plays when it grows.
+    struct CurrencySlot {
+        engine::Ref<engine::UISprite> sprite;
+        engine::Ref<engine::Label> label;
+        engine::Ref<engine::Tween> effect;
+    };
+    CurrencySlot goldSlot, rubySlot, crystalSlot, jellySlot, medalSlot, divineSlot;
+    /// The slot of a currency; null for None.
+    CurrencySlot* Slot(MoneyType type);
     bool showRatingPopup = false;
 
     /// Makes the popup template of that name under the popup parent (nothing while loading).
