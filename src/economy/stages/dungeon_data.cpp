@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "economy/achieve/achieve.h"
 #include "economy/tables/table_cells.h"
 #include "foundation/clock/time_manager.h"
 #include "foundation/data/data_manager_json.h"
@@ -58,6 +59,7 @@ void DungeonData::LoadData(const CsvRow& c) {
     open_achieve_id = Int(c, 32);
     time_limit = Int(c, 33);
     enter_asset_name = Text(c, 34);
+    if (stage_group_id != 0) DataManager::achieve.SetValue(highStage, AchieveCategory::DungeonClear, stage_group_id, false);
 }
 
 bool DungeonData::IsOpen() {
@@ -102,7 +104,6 @@ void TDungeon::LoadData() {
         saved->LoadData(row);
     }
     std::erase_if(dungeons.list, [](const DungeonData& d) { return d.nameid == 0; });
-    // Best stages reach the achievements once that container is loaded with the tables.
     CheckTime();
     ListenToClock();
 }

@@ -18,6 +18,8 @@ namespace engine {
 class PreferencesStore;
 }
 class ErrorReward;
+class Achieve;
+class AccessReward;
 class Inven;
 class Character;
 class NPC;
@@ -66,6 +68,8 @@ public:
     bool isLoaded = false;
 
     // The containers, made once for the run in this order and filled by the start-up.
+    static Achieve achieve;
+    static AccessReward access_reward;
     static ErrorReward error;
     static Inven inven;
     static Character character;  ///< the hero
@@ -99,6 +103,10 @@ public:
     static void LoadEverything();
     /// Whether the start-up has loaded every container; before that, pausing or quitting stores nothing.
     static bool DataReady() { return dataReady_; }
+    /// The application goes to the background (true) or comes back; before the start-up has loaded every
+    /// container nothing is stored, so a half-loaded game never overwrites the save.
+    static void OnApplicationPause(bool paused);
+    static void OnApplicationQuit();
     /// Developer panel: 10000 of each currency.
     static void GetGold();
 
