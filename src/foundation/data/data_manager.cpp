@@ -5,6 +5,8 @@
 #include "economy/achieve/achieve.h"
 #include "economy/characters/character.h"
 #include "economy/rewards/access_reward.h"
+#include "economy/rewards/lucky_box.h"
+#include "economy/rewards/reward.h"
 #include "economy/creatures/npc.h"
 #include "economy/creatures/t_random_object.h"
 #include "economy/inventory/inven.h"
@@ -34,6 +36,7 @@ Inven DataManager::inven;
 Character DataManager::character;
 Character DataManager::spirit;
 TCharacter DataManager::TChar;
+Reward DataManager::reward;
 Skill DataManager::skill;
 Level DataManager::level;
 Grade DataManager::grade;
@@ -42,6 +45,7 @@ TStage DataManager::stage;
 TDungeon DataManager::dungeon;
 NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
+LuckyBox DataManager::luckybox;
 TRandomObject DataManager::randomobject;
 std::map<MoneyType, engine::BigInt> DataManager::recovery;
 
@@ -143,6 +147,7 @@ void DataManager::LoadEverything() {
 void DataManager::LoadTableData() {
     achieve.LoadData();
     TChar.LoadData();
+    reward.LoadData();
     skill.LoadData();
     level.LoadData();
     grade.LoadData();
@@ -151,6 +156,7 @@ void DataManager::LoadTableData() {
     dungeon.LoadData();
     npc.LoadData();
     blacksmith.LoadData();
+    luckybox.LoadData();
     randomobject.LoadData();
 }
 
@@ -270,6 +276,8 @@ void DataManager::ResetContainers() {
     dungeon = TDungeon();
     randomobject = TRandomObject();
     TChar = TCharacter();
+    reward = Reward();
+    luckybox = LuckyBox();
     skill = Skill();
     level = Level();
     grade = Grade();

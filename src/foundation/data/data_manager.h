@@ -25,6 +25,8 @@ class Character;
 class NPC;
 class TRandomObject;
 class TCharacter;
+class Reward;
+class LuckyBox;
 class Skill;
 class Level;
 class Grade;
@@ -75,6 +77,7 @@ public:
     static Character character;  ///< the hero
     static Character spirit;
     static TCharacter TChar;
+    static Reward reward;
     static Skill skill;
     static Level level;
     static Grade grade;
@@ -83,6 +86,7 @@ public:
     static TDungeon dungeon;
     static NPC npc;
     static BlackSmith blacksmith;
+    static LuckyBox luckybox;
     static TRandomObject randomobject;
     /// The refund collected by the repair pass, per currency.
     static std::map<MoneyType, engine::BigInt> recovery;
