@@ -4,6 +4,7 @@
 
 #include "economy/achieve/achieve.h"
 #include "economy/characters/character.h"
+#include "economy/deliveries/delivery.h"
 #include "economy/rewards/access_reward.h"
 #include "economy/rewards/lucky_box.h"
 #include "economy/rewards/reward.h"
@@ -43,6 +44,7 @@ Grade DataManager::grade;
 Item DataManager::item;
 TStage DataManager::stage;
 TDungeon DataManager::dungeon;
+Delivery DataManager::delivery;
 NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
 LuckyBox DataManager::luckybox;
@@ -155,6 +157,7 @@ void DataManager::LoadTableData() {
     stage.LoadData();
     dungeon.LoadData();
     npc.LoadData();
+    delivery.LoadData();
     blacksmith.LoadData();
     luckybox.LoadData();
     randomobject.LoadData();
@@ -168,6 +171,7 @@ void DataManager::LoadAllData() {
     access_reward.LoadData();
     for (auto& [id, s] : skill.skills)
         s.IsUnlocked();
+    delivery.CheckTime();
     initionalUserID = LOADDATA(INIT_USER_ID, "", true);
 }
 
@@ -245,6 +249,7 @@ void DataManager::SaveAllData() {
     achieve.SaveData();
     skill.SaveData();
     dungeon.SaveData();
+    delivery.SaveData();
     access_reward.SaveData();
     if (auto* input = InputManager::I()) input->Refresh();
 }
@@ -274,6 +279,7 @@ void DataManager::ResetContainers() {
     npc = NPC();
     stage = TStage();
     dungeon = TDungeon();
+    delivery = Delivery();
     randomobject = TRandomObject();
     TChar = TCharacter();
     reward = Reward();

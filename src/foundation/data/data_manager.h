@@ -32,6 +32,7 @@ class Level;
 class Grade;
 class Item;
 class TStage;
+class Delivery;
 class TDungeon;
 class BlackSmith;
 class ItemData;
@@ -84,6 +85,7 @@ public:
     static Item item;
     static TStage stage;
     static TDungeon dungeon;
+    static Delivery delivery;
     static NPC npc;
     static BlackSmith blacksmith;
     static LuckyBox luckybox;
