@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/achieve/achieve.h"
+#include "economy/artifacts/artifact.h"
 #include "economy/inventory/inven.h"
 #include "economy/items/level.h"
 #include "economy/skills/skill.h"
@@ -140,7 +141,10 @@ void Character::SyncData() {
     for (const ItemPtr& c : inven.costumeList.list)
         c->ApplySkill(r);
     ApplyArtifacts(r);
-    // The divine blessing's skills are applied here once the blessing is kept.
+    const Artifact& blessing = DataManager::artifact;
+    for (const DivineBlessData& row : blessing.divine)
+        if (row.level != 1 && row.level <= blessing.divineLevel + 1 && row.skill_id != 0)
+            DataManager::skill.ApplySkillEffectPercent(r, row.skill_id, 1);
     DataManager::skill.ApplyMainSkill(r, skillTarget);
     RaiseStatAchievements();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/achieve/achieve.h"
+#include "economy/artifacts/artifact.h"
 #include "economy/characters/character.h"
 #include "economy/deliveries/delivery.h"
 #include "economy/rewards/access_reward.h"
@@ -44,6 +45,7 @@ Grade DataManager::grade;
 Item DataManager::item;
 TStage DataManager::stage;
 TDungeon DataManager::dungeon;
+Artifact DataManager::artifact;
 Delivery DataManager::delivery;
 NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
@@ -157,6 +159,7 @@ void DataManager::LoadTableData() {
     stage.LoadData();
     dungeon.LoadData();
     npc.LoadData();
+    artifact.LoadData();
     delivery.LoadData();
     blacksmith.LoadData();
     luckybox.LoadData();
@@ -249,6 +252,7 @@ void DataManager::SaveAllData() {
     achieve.SaveData();
     skill.SaveData();
     dungeon.SaveData();
+    artifact.SaveData();
     delivery.SaveData();
     access_reward.SaveData();
     if (auto* input = InputManager::I()) input->Refresh();
@@ -279,6 +283,7 @@ void DataManager::ResetContainers() {
     npc = NPC();
     stage = TStage();
     dungeon = TDungeon();
+    artifact = Artifact();
     delivery = Delivery();
     randomobject = TRandomObject();
     TChar = TCharacter();

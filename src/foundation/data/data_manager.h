@@ -33,6 +33,7 @@ class Grade;
 class Item;
 class TStage;
 class Delivery;
+class Artifact;
 class TDungeon;
 class BlackSmith;
 class ItemData;
@@ -85,6 +86,7 @@ public:
     static Item item;
     static TStage stage;
     static TDungeon dungeon;
+    static Artifact artifact;
     static Delivery delivery;
     static NPC npc;
     static BlackSmith blacksmith;
