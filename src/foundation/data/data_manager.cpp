@@ -9,6 +9,7 @@
 #include "economy/rewards/access_reward.h"
 #include "economy/rewards/lucky_box.h"
 #include "economy/rewards/reward.h"
+#include "economy/shop/shop.h"
 #include "economy/creatures/npc.h"
 #include "economy/creatures/t_random_object.h"
 #include "economy/inventory/inven.h"
@@ -49,6 +50,7 @@ Artifact DataManager::artifact;
 Delivery DataManager::delivery;
 NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
+Shop DataManager::shop;
 LuckyBox DataManager::luckybox;
 TRandomObject DataManager::randomobject;
 std::map<MoneyType, engine::BigInt> DataManager::recovery;
@@ -162,6 +164,7 @@ void DataManager::LoadTableData() {
     artifact.LoadData();
     delivery.LoadData();
     blacksmith.LoadData();
+    shop.LoadData();
     luckybox.LoadData();
     randomobject.LoadData();
 }
@@ -226,6 +229,9 @@ void DataManager::CheckInvalid() {
 void DataManager::CheckOldVersion(std::string_view lastVersion) {
     if (RequireBelowVersion(lastVersion, "0.4.2") && initionalUserID.empty())
         engine::Log::Info("Override InitionalUserID Complete ... !");
+    if (RequireBelowVersion(lastVersion, "0.4.7"))
+        for (ShopData* row : shop.dataDic[PackageType::Daily])
+            if (!row->is_package_leader) row->purchase_num = 0;
     if (RequireBelowVersion(lastVersion, "0.6")) {
         for (DungeonData& d : dungeon.dungeons.list) {
             if (d.normal_stage_group_id == 0) continue;
@@ -254,6 +260,7 @@ void DataManager::SaveAllData() {
     dungeon.SaveData();
     artifact.SaveData();
     delivery.SaveData();
+    shop.SaveData();
     access_reward.SaveData();
     if (auto* input = InputManager::I()) input->Refresh();
 }
@@ -289,6 +296,7 @@ void DataManager::ResetContainers() {
     TChar = TCharacter();
     reward = Reward();
     luckybox = LuckyBox();
+    shop = Shop();
     skill = Skill();
     level = Level();
     grade = Grade();

@@ -34,6 +34,7 @@ class Item;
 class TStage;
 class Delivery;
 class Artifact;
+class Shop;
 class TDungeon;
 class BlackSmith;
 class ItemData;
@@ -55,6 +56,7 @@ public:
     static constexpr const char* RUNE_DATA_KEY = "RuneData";
     static constexpr const char* ACHIEVE_KEY = "Achieve";
     static constexpr const char* SKILL_KEY = "Skill";
+    static constexpr const char* SHOP_KEY = "Shop";
     static constexpr const char* DUNGEON_KEY = "Dungeon";
     static constexpr const char* DUNGEON_SPEED_KEY = "DungeonSpeed";
     static constexpr const char* DUNGEON_DAMAGE_KEY = "DungeonDamage";
@@ -90,6 +92,7 @@ public:
     static Delivery delivery;
     static NPC npc;
     static BlackSmith blacksmith;
+    static Shop shop;
     static LuckyBox luckybox;
     static TRandomObject randomobject;
     /// The refund collected by the repair pass, per currency.
