@@ -87,6 +87,13 @@ struct EconomyTest : ::testing::Test {
             levels.push_back(Row(22, cells));
         }
         WriteTable("Level", levels);
+        // Time away: 60 minutes pay 100 gold from stage 1, 120 minutes 300 gold; stage 50 and on pay rubies.
+        std::vector<std::vector<std::string>> away = {{"1", "a", "7800001", "1", "19", "60", "1", "100"},
+                                                      {"2", "b", "7800002", "1", "19", "120", "1", "300"},
+                                                      {"3", "c", "7800003", "50", "99", "60", "2", "5"}};
+        while (away.size() < 105)
+            away.push_back({"0", "", "0", "100000", "0", "999999", "1", "0"});
+        WriteTable("Access_Reward", away);
         WriteTable("Blacksmith", {Row(8, {{0, "1"}, {4, "1"}, {5, "10"}, {7, "1"}}),
                                   Row(8, {{0, "2"}, {4, "1"}, {5, "4"}, {7, "1"}})});
         WriteTable("Character", {Row(13, {{0, "1"}, {1, "1"}, {4, "1"}, {5, "60"}, {10, "hero"}, {11, "f"}, {12, "s"}}),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/achieve/achieve.h"
+#include "economy/artifacts/artifact.h"
 #include "economy/inventory/inven.h"
 #include "economy/items/level.h"
 #include "economy/skills/skill.h"
@@ -139,8 +141,44 @@ void Character::SyncData() {
     for (const ItemPtr& c : inven.costumeList.list)
         c->ApplySkill(r);
     ApplyArtifacts(r);
-    // The divine blessing's skills are applied here once the blessing is kept.
+    const Artifact& blessing = DataManager::artifact;
+    for (const DivineBlessData& row : blessing.divine)
+        if (row.level != 1 && row.level <= blessing.divineLevel + 1 && row.skill_id != 0)
+            DataManager::skill.ApplySkillEffectPercent(r, row.skill_id, 1);
     DataManager::skill.ApplyMainSkill(r, skillTarget);
+    RaiseStatAchievements();
+}
+
+void Character::RaiseStatAchievements() {
+    const ObjectData& r = objectData;
+    const bool hero = skillTarget == SkillTarget::Character;
+    Achieve& achieve = DataManager::achieve;
+    auto whole = [](float v) { return engine::BigInt(engine::RoundToInt<int64_t>(v)); };
+    auto statOf = [&](TargetStat stat) -> engine::BigInt {
+        switch (stat) {
+            case TargetStat::hp: return r.hp;
+            case TargetStat::atk: return r.atk;
+            case TargetStat::critical_rate: return whole(r.criticalPer);
+            case TargetStat::critical_damage: return whole(r.criticalDmg);
+            case TargetStat::dodge_rate: return whole(r.dodgePer);
+            case TargetStat::atk_height: return whole(r.attackRangeHeight);
+            case TargetStat::atk_width: return whole(r.attackRangeWidth);
+            case TargetStat::atk_speed: return whole(r.attackSpeed);
+            case TargetStat::move_speed: return whole(r.moveSpeed);
+            case TargetStat::exp: return r.exp;
+            case TargetStat::level: return r.level;
+            default: return 0;
+        }
+    };
+    auto raise = [&](AchieveData& row, const engine::BigInt& v) {
+        if (row.currentValue >= v) return;
+        row.setValue(v);
+        achieve.CheckAchieveData(row);
+    };
+    for (AchieveData* row : achieve.RowsOf(hero ? AchieveCategory::CharacterStat : AchieveCategory::SpiritStat))
+        raise(*row, statOf(row->targetStatId));
+    for (AchieveData* row : achieve.RowsOf(AchieveCategory::AchieveLevel))
+        if (row->targetId == int32_t(characterData.type)) raise(*row, r.level);
 }
 
 void Character::ApplyArtifacts(ObjectData& r) {
@@ -200,6 +238,7 @@ void Character::UnequipItem(const ItemPtr& item) {
 
 void Character::Evolution() {
     objectData.id = characterData.evolve_change_id;
+    DataManager::achieve.AddValue(1, AchieveCategory::AchieveRank, int32_t(characterData.type));
     SyncData();
 }
 

@@ -42,6 +42,8 @@ public:
     static ItemPtr FindData(const std::vector<ItemPtr>& list, int32_t id);
 
     std::string ToJson() const;
+    /// Raises the stat and level achievements of this character to its stats.
+    void RaiseStatAchievements();
     /// The skills of the owned artifacts, one per family.
     static void ApplyArtifacts(ObjectData& stats);
     bool FromJson(std::string_view text);

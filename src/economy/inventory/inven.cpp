@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "economy/achieve/achieve.h"
 #include "economy/characters/character.h"
 #include "economy/skills/skill.h"
 #include "foundation/clock/time_manager.h"
@@ -101,6 +102,21 @@ void Inven::LoadData() {
     LevelDungeon = ReadLevel(DataManager::LEVEL_DUNGEON_KEY, Global::T_Start_Dungeon_Level);
     LevelPortal = ReadLevel(DataManager::LEVEL_PORTAL_KEY, Global::T_Start_Portal_Level);
     CheckArtifact();
+
+    Achieve& achieve = DataManager::achieve;
+    for (const ItemList* l : {&weaponList, &shieldList, &accList, &artifactList}) {
+        for (const ItemPtr& r : l->list) {
+            achieve.SetValue(r->reinforce, AchieveCategory::ItemLevel, r->id, false);
+            achieve.SetValue(r->isRankUp ? 1 : 0, AchieveCategory::ItemRank, r->id, false);
+            achieve.AddValue(1, AchieveCategory::AchieveItem, r->id, false);
+        }
+        if (!l->list.empty()) {
+            ItemKind k = l->list.back()->type;
+            achieve.SetValue(GetItemNum(k), AchieveCategory::AchieveItemType, int32_t(k), false);
+        }
+    }
+    achieve.SetValue(LevelDungeon, AchieveCategory::DungeonLevel, 0, false);
+    achieve.SetValue(LevelPortal, AchieveCategory::DungeonPortal, 0, false);
 }
 
 void Inven::CheckInvenCommonData() {
@@ -192,6 +208,8 @@ void Inven::GetItem(const ItemPtr& item) {
         item->reinforce = item->beginningLevel;
     }
     if (item->type == ItemKind::COSTUME) CheckInvenCommonData();
+    DataManager::achieve.AddValue(1, AchieveCategory::AchieveItem, item->id, false);
+    DataManager::achieve.SetValue(GetItemNum(item->type), AchieveCategory::AchieveItemType, int32_t(item->type), false);
     SaveData();
 }
 
@@ -248,5 +266,11 @@ void Inven::ChangeItem(ItemList& list, const ItemPtr& before, const ItemPtr& aft
     auto it = std::find_if(list.list.begin(), list.list.end(), [&](const ItemPtr& r) { return r->id == before->id; });
     if (it == list.list.end()) it = list.list.empty() ? list.list.end() : list.list.end() - 1;
     list.list.insert(it, after);
+    Achieve& achieve = DataManager::achieve;
+    achieve.SetValue(1, AchieveCategory::ItemRank, before->id);
+    if (before->type == ItemKind::WEAPON || before->type == ItemKind::SHIELD)
+        achieve.AddValue(1, AchieveCategory::ItemRankUp, 0);
+    else if (before->type == ItemKind::ARTIFACT)
+        achieve.AddValue(1, AchieveCategory::ArtifactRankUp, 0);
     CheckInvenCommonData();
 }

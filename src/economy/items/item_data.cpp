@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "economy/achieve/achieve.h"
 #include "economy/characters/character.h"
 #include "economy/items/black_smith.h"
 #include "economy/items/grade.h"
@@ -142,7 +143,9 @@ void ItemData::CheckReinforce() {
         if (type == ItemKind::WEAPON)
             atk = engine::SaturatingAdd(atk, engine::SaturatingMul(g->increase_atk, reinforce));
     }
-    // The best weapon and shield levels for the achievements are raised here once that container is loaded.
+    Achieve& achieve = DataManager::achieve;
+    if (type == ItemKind::WEAPON && achieve.highReinforceWeapon < reinforce) achieve.highReinforceWeapon = reinforce;
+    if (type == ItemKind::SHIELD && achieve.highReinforceShield < reinforce) achieve.highReinforceShield = reinforce;
 }
 
 void ItemData::ReinforceToExp() {
@@ -154,6 +157,10 @@ void ItemData::ReinforceToExp() {
 void ItemData::Reinforce() {
     if (reinforce < std::numeric_limits<int32_t>::max()) ++reinforce;
     CheckReinforce();
+    Achieve& achieve = DataManager::achieve;
+    achieve.SetValue(reinforce, AchieveCategory::ItemLevel, id);
+    if (type == ItemKind::WEAPON || type == ItemKind::SHIELD) achieve.AddValue(1, AchieveCategory::ItemReinforce, 0);
+    if (type == ItemKind::ARTIFACT) achieve.AddValue(1, AchieveCategory::ArtifactReinforce, 0);
     Inven::CheckInvenCommonData();
     DataManager::inven.SaveData();
 }

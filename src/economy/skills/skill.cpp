@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "economy/achieve/achieve.h"
 #include "economy/creatures/object_data.h"
 #include "economy/inventory/inven.h"
 #include "economy/stages/dungeon_data.h"
@@ -80,6 +81,8 @@ void Skill::LoadData() {
         if (d.reinforce >= d.max_reinforce) d.reinforce = d.max_reinforce;
         mainSkillValue.push_back(&d);
     }
+    for (int32_t id : order)
+        DataManager::achieve.SetValue(skills[id].reinforce, AchieveCategory::AchieveSkillLevel, id, false);
 }
 
 void Skill::SaveData() const {
@@ -186,7 +189,7 @@ void Skill::ApplySkillEffectPercent(ObjectData& r, int32_t id, int level) {
         case P::CURRENT_LEVEL: r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v)); break;
         case P::COUNT_WEAPON: Add(r.atk, count(inven.GetItemNum(ItemKind::WEAPON))); break;
         case P::COUNT_SHIELD: Add(r.hp, count(inven.GetItemNum(ItemKind::SHIELD))); break;
-        case P::COUNT_BOSS: break;  // the boss count joins with the achievement container
+        case P::COUNT_BOSS: Add(r.atk, count(DataManager::achieve.bossCount)); break;
         case P::COUNT_DUNGEON_ENTER: Add(r.atk, count(DataManager::dungeon.GetTotalDungeonEnterNum())); break;
         case P::COUNT_EQUIP_LEVELUP: Add(r.atk, count(inven.GetLevelupNum())); break;
         case P::COUNT_EQUIP_RANKUP: Add(r.atk, count(inven.GetRankupNum())); break;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "economy/achieve/achieve.h"
 #include "economy/characters/character.h"
 #include "economy/skills/skill.h"
 #include "economy/tables/table_cells.h"
@@ -76,6 +77,7 @@ void SkillData::UseSkill(float cooltimeRate) {
     float ms = float(cool_time) * cooltimeRate;
     limit_time = Now().AddSeconds(double(ms) / 1000.0);
     DataManager::skill.SaveData();
+    DataManager::achieve.AddValue(1, AchieveCategory::UseSkill, id);
 }
 
 float SkillData::GetTimeValue() const {
@@ -93,4 +95,5 @@ int64_t SkillData::GetCost() const {
 
 void SkillData::Reinforce() {
     if (reinforce < std::numeric_limits<int32_t>::max()) ++reinforce;
+    DataManager::achieve.SetValue(reinforce, AchieveCategory::AchieveSkillLevel, id);
 }

@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "economy/achieve/achieve.h"
+#include "economy/daily_reset.h"
 #include "economy/tables/table_cells.h"
 #include "foundation/clock/time_manager.h"
 #include "foundation/data/data_manager_json.h"
@@ -18,23 +20,6 @@ KELVAND_JSON_RECORD(DungeonData, enter_num_record, enter_num, limit_time, highSt
 KELVAND_JSON_RECORD(DungeonList, list)
 KELVAND_JSON_RECORD(DungeonDamage, best, best_daily, reward_date)
 
-namespace {
-
-engine::DateTime Now() {
-    return engine::DateTime::Now(engine::World::Current().GetClock());
-}
-
-/// The time of day of the daily reset; midnight when the constant cannot be read.
-int64_t ResetTimeOfDay() {
-    auto t = engine::DateTime::Parse(Global::T_Dungeon_Reset_Time);
-    if (!t) {
-        // A time of day alone ("05:00:00") is read against any date.
-        t = engine::DateTime::Parse("2000-01-01 " + Global::T_Dungeon_Reset_Time);
-    }
-    return t ? t->TimeOfDaySeconds() : 0;
-}
-
-}  // namespace
 
 void DungeonData::LoadData(const CsvRow& c) {
     using namespace table_cells;
@@ -58,12 +43,11 @@ void DungeonData::LoadData(const CsvRow& c) {
     open_achieve_id = Int(c, 32);
     time_limit = Int(c, 33);
     enter_asset_name = Text(c, 34);
+    if (stage_group_id != 0) DataManager::achieve.SetValue(highStage, AchieveCategory::DungeonClear, stage_group_id, false);
 }
 
 bool DungeonData::IsOpen() {
-    if (limit_time.empty()) return false;
-    auto due = engine::DateTime::Parse(limit_time);
-    if (due && !(Now() > *due)) return false;
+    if (!daily_reset::IsDue(limit_time)) return false;
     enter_num = 0;
     limit_time.clear();
     return true;
@@ -77,7 +61,7 @@ void DungeonData::Enter() {
     if (enter_num < std::numeric_limits<int32_t>::max()) ++enter_num;
     if ((enter_limit || limit_time.empty()) && enter_num_record < std::numeric_limits<int32_t>::max())
         ++enter_num_record;
-    if (limit_time.empty()) limit_time = Now().Date().AddDays(1).AddSeconds(double(ResetTimeOfDay())).ToString();
+    if (limit_time.empty()) limit_time = daily_reset::NextResetText();
 }
 
 bool DungeonData::Sweep() {
@@ -102,7 +86,6 @@ void TDungeon::LoadData() {
         saved->LoadData(row);
     }
     std::erase_if(dungeons.list, [](const DungeonData& d) { return d.nameid == 0; });
-    // Best stages reach the achievements once that container is loaded with the tables.
     CheckTime();
     ListenToClock();
 }

@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "economy/achieve/achieve.h"
+#include "economy/artifacts/artifact.h"
 #include "economy/characters/character.h"
+#include "economy/deliveries/delivery.h"
+#include "economy/rewards/access_reward.h"
+#include "economy/rewards/lucky_box.h"
+#include "economy/rewards/reward.h"
+#include "economy/shop/shop.h"
 #include "economy/creatures/npc.h"
 #include "economy/creatures/t_random_object.h"
 #include "economy/inventory/inven.h"
@@ -25,19 +32,26 @@
 #include "platform/services/system.h"
 
 // Made in this order when the program starts; each lives for the whole run.
+Achieve DataManager::achieve;
+AccessReward DataManager::access_reward;
 ErrorReward DataManager::error;
 Inven DataManager::inven;
 Character DataManager::character;
 Character DataManager::spirit;
 TCharacter DataManager::TChar;
+Reward DataManager::reward;
 Skill DataManager::skill;
 Level DataManager::level;
 Grade DataManager::grade;
 Item DataManager::item;
 TStage DataManager::stage;
 TDungeon DataManager::dungeon;
+Artifact DataManager::artifact;
+Delivery DataManager::delivery;
 NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
+Shop DataManager::shop;
+LuckyBox DataManager::luckybox;
 TRandomObject DataManager::randomobject;
 std::map<MoneyType, engine::BigInt> DataManager::recovery;
 
@@ -54,6 +68,9 @@ engine::Routine CheckLoad(engine::Ref<DataManager> self) {
     self->isLoaded = true;
     if (auto* flow = GameSceneManager::I()) flow->Init();
 }
+
+/// An achievement that earlier versions could finish wrongly; it starts again on every start.
+constexpr int32_t kResetAchieveId = 1018582;
 
 constexpr MoneyType kCurrencies[] = {MoneyType::Gold,  MoneyType::Ruby,  MoneyType::Crystal,
                                      MoneyType::Jelly, MoneyType::Medal, MoneyType::Divine};
@@ -134,7 +151,9 @@ void DataManager::LoadEverything() {
 }
 
 void DataManager::LoadTableData() {
+    achieve.LoadData();
     TChar.LoadData();
+    reward.LoadData();
     skill.LoadData();
     level.LoadData();
     grade.LoadData();
@@ -142,7 +161,11 @@ void DataManager::LoadTableData() {
     stage.LoadData();
     dungeon.LoadData();
     npc.LoadData();
+    artifact.LoadData();
+    delivery.LoadData();
     blacksmith.LoadData();
+    shop.LoadData();
+    luckybox.LoadData();
     randomobject.LoadData();
 }
 
@@ -151,8 +174,10 @@ void DataManager::LoadAllData() {
     inven.LoadData();
     character.LoadData(CHARACTER_DATA_KEY, SkillTarget::Character);
     spirit.LoadData(SPIRIT_DATA_KEY, SkillTarget::Spirit);
+    access_reward.LoadData();
     for (auto& [id, s] : skill.skills)
         s.IsUnlocked();
+    delivery.CheckTime();
     initionalUserID = LOADDATA(INIT_USER_ID, "", true);
 }
 
@@ -195,20 +220,59 @@ void DataManager::CheckInvalid() {
     }
     if (refunded) engine::Log::Info(line);
     recovery.clear();
+
+    if (const CharacterData* hero = TChar.GetData(character.objectData.id, CharacterType::Adventurer);
+        hero && hero->start_level != 1)
+        achieve.SetValue(1, AchieveCategory::AchieveRank, int32_t(hero->type));
 }
 
 void DataManager::CheckOldVersion(std::string_view lastVersion) {
     if (RequireBelowVersion(lastVersion, "0.4.2") && initionalUserID.empty())
         engine::Log::Info("Override InitionalUserID Complete ... !");
+    if (RequireBelowVersion(lastVersion, "0.4.7"))
+        for (ShopData* row : shop.dataDic[PackageType::Daily])
+            if (!row->is_package_leader) row->purchase_num = 0;
+    if (RequireBelowVersion(lastVersion, "0.6")) {
+        for (DungeonData& d : dungeon.dungeons.list) {
+            if (d.normal_stage_group_id == 0) continue;
+            d.portalStage = 0;
+            d.highStage = 0;
+            achieve.SetValue(0, AchieveCategory::DungeonClear, d.boss_stage_group_id);
+        }
+        dungeon.SaveData();
+    }
+    if (AchieveData* row = achieve.Find(kResetAchieveId)) {
+        row->setValue(0);
+        row->isDone = false;
+    }
+    if (RequireBelowVersion(lastVersion, "0.6.1"))
+        for (const DungeonData& d : dungeon.dungeons.list)
+            if (d.boss_stage_group_id != 0)
+                achieve.SetValue(d.highStage, AchieveCategory::DungeonClear, d.boss_stage_group_id);
 }
 
 void DataManager::SaveAllData() {
     inven.SaveData();
     character.SaveData(CHARACTER_DATA_KEY);
     spirit.SaveData(SPIRIT_DATA_KEY);
+    achieve.SaveData();
     skill.SaveData();
     dungeon.SaveData();
+    artifact.SaveData();
+    delivery.SaveData();
+    shop.SaveData();
+    access_reward.SaveData();
     if (auto* input = InputManager::I()) input->Refresh();
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+    if (paused) OnApplicationQuit();
+}
+
+void DataManager::OnApplicationQuit() {
+    if (!dataReady_) return;
+    achieve.SaveData();
+    access_reward.SaveData();
 }
 
 void DataManager::GetGold() {
@@ -217,6 +281,8 @@ void DataManager::GetGold() {
 }
 
 void DataManager::ResetContainers() {
+    achieve = Achieve();
+    access_reward = AccessReward();
     error = ErrorReward();
     inven = Inven();
     character = Character();
@@ -224,8 +290,13 @@ void DataManager::ResetContainers() {
     npc = NPC();
     stage = TStage();
     dungeon = TDungeon();
+    artifact = Artifact();
+    delivery = Delivery();
     randomobject = TRandomObject();
     TChar = TCharacter();
+    reward = Reward();
+    luckybox = LuckyBox();
+    shop = Shop();
     skill = Skill();
     level = Level();
     grade = Grade();

@@ -18,16 +18,23 @@ namespace engine {
 class PreferencesStore;
 }
 class ErrorReward;
+class Achieve;
+class AccessReward;
 class Inven;
 class Character;
 class NPC;
 class TRandomObject;
 class TCharacter;
+class Reward;
+class LuckyBox;
 class Skill;
 class Level;
 class Grade;
 class Item;
 class TStage;
+class Delivery;
+class Artifact;
+class Shop;
 class TDungeon;
 class BlackSmith;
 class ItemData;
@@ -49,6 +56,7 @@ public:
     static constexpr const char* RUNE_DATA_KEY = "RuneData";
     static constexpr const char* ACHIEVE_KEY = "Achieve";
     static constexpr const char* SKILL_KEY = "Skill";
+    static constexpr const char* SHOP_KEY = "Shop";
     static constexpr const char* DUNGEON_KEY = "Dungeon";
     static constexpr const char* DUNGEON_SPEED_KEY = "DungeonSpeed";
     static constexpr const char* DUNGEON_DAMAGE_KEY = "DungeonDamage";
@@ -66,19 +74,26 @@ public:
     bool isLoaded = false;
 
     // The containers, made once for the run in this order and filled by the start-up.
+    static Achieve achieve;
+    static AccessReward access_reward;
     static ErrorReward error;
     static Inven inven;
     static Character character;  ///< the hero
     static Character spirit;
     static TCharacter TChar;
+    static Reward reward;
     static Skill skill;
     static Level level;
     static Grade grade;
     static Item item;
     static TStage stage;
     static TDungeon dungeon;
+    static Artifact artifact;
+    static Delivery delivery;
     static NPC npc;
     static BlackSmith blacksmith;
+    static Shop shop;
+    static LuckyBox luckybox;
     static TRandomObject randomobject;
     /// The refund collected by the repair pass, per currency.
     static std::map<MoneyType, engine::BigInt> recovery;
@@ -99,6 +114,10 @@ public:
     static void LoadEverything();
     /// Whether the start-up has loaded every container; before that, pausing or quitting stores nothing.
     static bool DataReady() { return dataReady_; }
+    /// The application goes to the background (true) or comes back; before the start-up has loaded every
+    /// container nothing is stored, so a half-loaded game never overwrites the save.
+    static void OnApplicationPause(bool paused);
+    static void OnApplicationQuit();
     /// Developer panel: 10000 of each currency.
     static void GetGold();
 

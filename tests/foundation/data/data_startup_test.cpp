@@ -128,6 +128,9 @@ TEST(ShippedContent, TheWholeStartUpLoadsAndComesBackTheSame) {
         EXPECT_FALSE(DataManager::inven.weaponList.list.empty());
         EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Gold).Get(), Global::T_START_GOLD);
         EXPECT_EQ(DataManager::LOADDATA("LastVersion", ""), engine::SystemServices::Version());
+        EXPECT_EQ(DataManager::LOADDATA("LastAccessTime", ""), "");
+        DataManager::OnApplicationPause(true);  // once loaded, a pause stores the achievements and the moment
+        EXPECT_NE(DataManager::LOADDATA("LastAccessTime", ""), "");
 
         auto& weapon = *DataManager::inven.weaponList.list[0];
         weapon.exp = 12345;
