@@ -31,6 +31,10 @@ void ReadOnline(const json& doc, online::OnlineSettings& s) {
         Take(*ads, "rewardUnit", s.rewardAdUnit);
         Take(*ads, "testDevice", s.testDeviceId);
     }
+    if (auto games = doc.find("gamesService"); games != doc.end()) {
+        Take(*games, "playerId", s.playerId);
+        Take(*games, "playerName", s.playerName);
+    }
     Take(doc, "developerPanel", s.developerPanel);
 }
 

@@ -27,6 +27,10 @@ struct OnlineSettings {
     std::string rewardAdUnit = "rewarded-default";
     std::string testDeviceId;
 
+    /// The games service's player on this device (an empty id: one made from the device).
+    std::string playerId;
+    std::string playerName = "Smith";
+
     /// Whether the options show the developer panel's button.
     bool developerPanel = false;
 

@@ -4,6 +4,7 @@
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/ui_text_key.h"
 #include "online/server/talmero_game_storage.h"
+#include "online/social/social_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -59,8 +60,13 @@ struct CiSceneRoutines {
 
     static engine::Routine SignIn(engine::Ref<CiScene> self) {
         SetMessage(*self, LocalizationManager::I()->LoadText(Text_UI_LoggingIn));
-        self->isWaitLogin = false;
-        co_return;
+        SocialManager* social = SocialManager::I();
+        if (!social) social = engine::Object::Create("SocialManager")->AddComponent<SocialManager>();
+        social->StartLogin();
+        engine::Ref<SocialManager> waited = social->GetRef<SocialManager>();
+        while (self && waited && !waited->isDone)
+            co_await engine::NextFrame();
+        if (self) self->isWaitLogin = false;
     }
 
     static engine::Routine Loading(engine::Ref<CiScene> self) {
