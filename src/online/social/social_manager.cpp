@@ -46,6 +46,7 @@ std::string Text(int id) {
 }
 
 void Message(int title, int text, std::function<void()> close = {}, int depth = 0) {
+    engine::Log::Info(fmt::format("Message {} {}", title, text));
     if (auto* ui = UIManager::I()) ui->ShowMessagePopup(Text(title), Text(text), std::move(close), {}, depth);
 }
 
