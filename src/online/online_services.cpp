@@ -37,6 +37,8 @@ void StartOnline(engine::World& world, OnlineSettings settings) {
     services.analytics = std::make_unique<engine::EventRecorder>(folder / "analytics.log");
     services.attribution = std::make_unique<engine::EventRecorder>(folder / "attribution.log");
     services.loginAttribution = std::make_unique<engine::EventRecorder>(folder / "attribution-login.log");
+    services.ads = std::make_unique<engine::AdService>();
+    services.ads->Attach(world);
 }
 
 }  // namespace online

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/services/ad_service.h"
 #include "platform/services/event_recorder.h"
 #include "platform/services/games_service.h"
 
@@ -16,6 +17,7 @@ struct PlatformServices {
     std::unique_ptr<engine::EventRecorder> attribution;
     /// The second attribution service: the sign-in events.
     std::unique_ptr<engine::EventRecorder> loginAttribution;
+    std::unique_ptr<engine::AdService> ads;
 
     static PlatformServices& Get();
     /// Drops every service (a fresh run).
