@@ -164,7 +164,8 @@ void SocialManager::DoneLogin() {
 engine::Routine SocialManager::CheckAccountState(engine::Ref<SocialManager> self) {
     engine::Log::Info("Process Check Account State");
     self->m_bAcountCheckProcessDone = false;
-    while (self && !(DataManager::I() && DataManager::I()->isLoaded))
+    // The store's manager loads with the game scene; without one the store is read as it stands.
+    while (self && DataManager::I() && !DataManager::I()->isLoaded)
         co_await engine::NextFrame();
     if (!self) co_return;
     auto settle = [&] { self->m_bAcountCheckProcessDone = true; };

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "foundation/data/data_manager.h"
-#include "foundation/data/data_xls.h"
-#include "foundation/data/global.h"
 #include "online/online_settings.h"
 #include "online/platform_services.h"
 #include "online/server/talmero_game_mail.h"
@@ -25,16 +22,11 @@ using engine::SavedGameStatus;
 class SocialTest : public ::testing::Test {
 protected:
     SocialTest() {
-        DataXls::Reset();
-        Global::Reset();
         DataManager::ResetStatics();
-        if (const char* content = std::getenv("KELVAND_CONTENT")) DataXls::SetDataFolder(content);
         world_ = std::make_unique<engine::World>(clock_);
         store_ = std::make_unique<engine::PreferencesStore>(engine::PreferencesStore::Options{data_.Path()}, clock_);
         store_->Attach(*world_);
         DataManager::AttachStore(store_.get(), "device-1");
-        // The store is open: the tables are not what these tests are about.
-        engine::Object::Create("DataManager")->AddComponent<DataManager>()->isLoaded = true;
         OpenGames("player-a");
         social_ = engine::Object::Create("SocialManager")->AddComponent<SocialManager>();
         logHook_ = engine::Log::AddHook(
@@ -49,8 +41,6 @@ protected:
         world_.reset();
         DataManager::ResetStatics();
         store_.reset();
-        DataXls::Reset();
-        Global::Reset();
     }
     void OpenGames(const std::string& player) {
         auto& services = online::PlatformServices::Get();
