@@ -3,16 +3,21 @@
 #include <fmt/format.h>
 
 #include "foundation/clock/time_manager.h"
+#include "foundation/text/localization_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "online/ads/ad_card.h"
 #include "online/online_settings.h"
 #include "online/platform_services.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/services/ad_service.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
 
 namespace {
 
 using AdState = AdManager::AdState;
+constexpr int kTextVideoReward = 100122;
 
 /// Gives the clock and the touches back however a show ends, and reports the result once, even when the routine
 /// is stopped on the way.
@@ -44,6 +49,14 @@ struct ShowScope {
         if (!reported) Report(self && self->State == AdState::Rewarded ? AdState::Rewarded : AdState::FailedToLoad);
     }
 };
+
+void ShowCard(const std::shared_ptr<engine::RewardedAd>& ad) {
+    auto* ui = UIManager::I();
+    if (!ui) return;
+    engine::Object* parent = ui->PopupParent ? &ui->PopupParent->GetObject() : &ui->GetObject();
+    auto* texts = LocalizationManager::I();
+    AdCard::Show(parent, ad, texts ? texts->LoadText(kTextVideoReward) : std::string());
+}
 
 }  // namespace
 
@@ -154,10 +167,12 @@ engine::Routine AdManager::ShowRewardAd(engine::Ref<AdManager> self, std::string
         auto ad = self->rewardedAd;
         auto failedToShow = std::make_shared<bool>(false);
         int watch = ad->onFailedToShow.Add([failedToShow](const std::string&) { *failedToShow = true; });
-        if (auto* service = engine::AdService::Current())
+        if (auto* service = engine::AdService::Current()) {
             service->Show(ad);
-        else
+            if (service->Showing() == ad) ShowCard(ad);
+        } else {
             *failedToShow = true;
+        }
         // The card plays as long as it plays; an ad that could not be shown ends the wait with nothing earned.
         while (self && self->State == AdState::Showing && !*failedToShow)
             co_await engine::NextFrame();
