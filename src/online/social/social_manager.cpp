@@ -368,8 +368,11 @@ void SocialManager::Update() {
 void SocialManager::ReportAchievement(const std::string& id, float value) {
     auto* games = Games();
     if (!games || !games->IsAuthenticated()) return;
-    games->ReportProgress(id, value, [id](bool confirmed) {
-        if (!confirmed) return;
+    engine::Ref<SocialManager> self = GetRef<SocialManager>();
+    games->ReportProgress(id, value, [self, id](bool confirmed) {
+        if (!confirmed || !self) return;
+        // A row that reached its target reports again at every later check; only the first confirmation pays.
+        if (!self->confirmedAchievements_.insert(id).second) return;
         engine::Log::Info("Platform achievement confirmed: " + id);
         if (onAchievementConfirmed) onAchievementConfirmed(id);
     });

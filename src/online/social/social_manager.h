@@ -4,6 +4,7 @@
 // platform achievements and leaderboards, and passes every game event to analytics. Lives across scene loads.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,4 +99,6 @@ private:
     int request_ = 0;  // the outstanding cloud request; an answer of an earlier one is ignored
     std::function<void(bool, const std::string&)> readDone_;
     bool loadFailed_ = false;
+    /// Platform achievements already confirmed in this run: a later report of one pays nothing again.
+    std::set<std::string> confirmedAchievements_;
 };

@@ -252,4 +252,23 @@ TEST_F(SocialTest, LeaderboardsSubmitTheBestOfEachIdOnceAndThenOpen) {
     SocialManager::leaderboardRows = nullptr;
 }
 
+TEST_F(SocialTest, AConfirmedPlatformAchievementPaysOnceHoweverOftenItIsReported) {
+    std::vector<std::string> paid;
+    SocialManager::onAchievementConfirmed = [&](const std::string& id) { paid.push_back(id); };
+    social_->ReportAchievement("forge_100", 100);  // signed out: nothing is reported
+    Frames(2);
+    SignIn();
+    Games().FailNext(GamesService::Operation::Achievement);
+    social_->ReportAchievement("forge_100", 100);  // not confirmed
+    Frames(2);
+    EXPECT_TRUE(paid.empty());
+    for (int i = 0; i < 3; ++i)
+        social_->ReportAchievement("forge_100", 100);
+    social_->ReportAchievement("stage_50", 50);
+    Frames(2);
+    EXPECT_EQ(paid, (std::vector<std::string>{"forge_100", "stage_50"}));
+    EXPECT_EQ(Games().Achievements().at("forge_100"), 100);
+    SocialManager::onAchievementConfirmed = nullptr;
+}
+
 }  // namespace
