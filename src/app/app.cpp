@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/scenes.h"
+#include "app/settings.h"
 #include "app/templates.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
@@ -11,6 +12,7 @@
 #include "foundation/startup/game_layers.h"
 #include "foundation/startup/game_scene_manager.h"
 #include "foundation/text/localization_manager.h"
+#include "online/online_services.h"
 #include "platform/animation/animator_library.h"
 #include "platform/animation/skeleton_library.h"
 #include "platform/audio/audio_library.h"
@@ -34,6 +36,7 @@ App::App(Setup setup) : setup_(std::move(setup)) {
 
 App::~App() {
     host_.reset();
+    online::ResetOnline();  // no completion may run into a world that is gone
     DataManager::ResetStatics();
     store_.reset();  // commits what is left
     world_.reset();
@@ -53,12 +56,15 @@ void App::ResetStatics() {
     Global::Reset();
     DataManager::ResetStatics();
     GameSceneManager::ResetStatics();
+    online::ResetOnline();
 }
 
 bool App::Open(std::string& error) {
     const LaunchOptions& o = setup_.options;
     auto content = ResolveContentFolder(o.contentDir, error);
     if (!content) return false;
+    Settings settings;
+    if (!LoadSettings(o.settingsFile, settings, error)) return false;
     std::string data = o.dataDir;
     if (data.empty() && setup_.temporaryData) {
         auto temporary = MakeTemporaryFolder(error);
@@ -89,6 +95,7 @@ bool App::Open(std::string& error) {
         return false;
     }
     store_->Attach(*world_);
+    online::StartOnline(*world_, std::move(settings.online));
     DataManager::AttachStore(store_.get(), system_->DeviceId());
     if (!setup_.initialSave.empty() && !DataManager::SetDataFromCloud(setup_.initialSave)) {
         error = "the save text is not a cloud save (a JSON object of texts)";

@@ -3,10 +3,13 @@
 #include "foundation/startup/game_scene_manager.h"
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/ui_text_key.h"
+#include "online/server/talmero_game_storage.h"
+#include "online/social/social_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/input.h"
+#include "platform/services/system.h"
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
 
@@ -37,8 +40,16 @@ struct CiSceneRoutines {
         }
         if (!self) co_return;
         SetMessage(*self, LocalizationManager::I()->LoadText(Text_UI_VersionCheck));
-        // The version gate asks the game server; until it answers the way stays open, as it does when the server
-        // cannot be reached.
+        online::TALMERO_GAME_STORAGE::I().VersionCheck();
+        while (!online::TALMERO_GAME_STORAGE::m_Next) {
+            co_await engine::NextFrame();
+            if (!self) co_return;
+        }
+        if (online::TALMERO_GAME_STORAGE::m_LoadResult) {
+            SetMessage(*self, LocalizationManager::I()->LoadText(Text_UI_NewVersionExists));
+            if (auto* ok = self->buttonOk.TryGet()) ok->SetActive(true);
+            co_return;
+        }
         engine::Log::Info("버전 체크 완료");
         if (auto* panel = self->versionCheckPanel.TryGet()) panel->SetActive(false);
         for (auto& o : self->mainObjects)
@@ -49,8 +60,13 @@ struct CiSceneRoutines {
 
     static engine::Routine SignIn(engine::Ref<CiScene> self) {
         SetMessage(*self, LocalizationManager::I()->LoadText(Text_UI_LoggingIn));
-        self->isWaitLogin = false;
-        co_return;
+        SocialManager* social = SocialManager::I();
+        if (!social) social = engine::Object::Create("SocialManager")->AddComponent<SocialManager>();
+        social->StartLogin();
+        engine::Ref<SocialManager> waited = social->GetRef<SocialManager>();
+        while (self && waited && !waited->isDone)
+            co_await engine::NextFrame();
+        if (self) self->isWaitLogin = false;
     }
 
     static engine::Routine Loading(engine::Ref<CiScene> self) {
@@ -100,5 +116,6 @@ void CiScene::LoadScene() {
 }
 
 void CiScene::OnClickOk() {
-    // The store link arrives with the version gate's answer.
+    if (auto* system = engine::SystemServices::Current())
+        system->OpenLink(online::TALMERO_GAME_STORAGE::I().m_StoreLinkURL);
 }

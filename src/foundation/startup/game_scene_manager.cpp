@@ -1,6 +1,7 @@
 #include "foundation/startup/game_scene_manager.h"
 
 #include "foundation/data/data_manager.h"
+#include "online/social/social_manager.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 
@@ -10,7 +11,12 @@ constexpr int kFramesPerSecond = 60;
 
 engine::Routine BasicInit() {
     DataManager::initionalUserID = DataManager::LOADDATA(DataManager::INIT_USER_ID, "", true);
-    // The account check, the tutorial and the reward popups join here as they are built.
+    if (auto* social = SocialManager::I()) {
+        engine::Ref<SocialManager> self = social->GetRef<SocialManager>();
+        co_await SocialManager::CheckAccountState(self);
+        if (self) self->m_bFirstCheck = true;
+    }
+    // The tutorial and the reward popups join here as they are built.
     co_await engine::NextFrame();
 }
 

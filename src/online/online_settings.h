@@ -1,0 +1,42 @@
+#pragma once
+// What the online services are told by the settings file: the plug-in's answers, the keys and tokens of the
+// platform services, the ad units and the links. Nothing here is built into the game; with no settings every
+// service stays local and nothing is sent anywhere.
+
+#include <map>
+#include <string>
+
+namespace online {
+
+struct OnlineSettings {
+    /// The plug-in's qualified class name and its answers, call name -> text ("MS", "SR", "GK", "WB", "VR", "VR2",
+    /// "NT"). A call missing here fails, as a missing plug-in would.
+    std::string pluginClass = "com.kelvand.server.ServerPlugin";
+    std::string pluginDevClass = "com.kelvand.server.ServerPluginDev";
+    std::map<std::string, std::string> plugin;
+
+    /// The sign-in service's web client id, the analytics key and the attribution service's app token and secret.
+    std::string webClientId;
+    std::string analyticsApiKey;
+    std::string attributionAppToken;
+    std::string attributionSecret;
+    /// Event key -> the attribution service's event token.
+    std::map<std::string, std::string> eventTokens;
+
+    /// The rewarded ad unit used when an offer names none, and the developer's test device.
+    std::string rewardAdUnit = "rewarded-default";
+    std::string testDeviceId;
+
+    /// The games service's player on this device (an empty id: one made from the device).
+    std::string playerId;
+    std::string playerName = "Smith";
+
+    /// Whether the options show the developer panel's button.
+    bool developerPanel = false;
+
+    /// The settings of this run (defaults until Set is called).
+    static const OnlineSettings& Get();
+    static void Set(OnlineSettings settings);
+};
+
+}  // namespace online
