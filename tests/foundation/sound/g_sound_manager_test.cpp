@@ -8,10 +8,12 @@
 #include <string>
 
 #include "foundation/data/data_manager.h"
+#include "foundation/popups/shared_popup_templates.h"
 #include "foundation/sound/g_sound_asset.h"
 #include "foundation/sound/g_sound_manager.h"
 #include "foundation/sound/g_sound_player.h"
 #include "foundation/sound/g_sound_speaker.h"
+#include "foundation/ui/ui_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_library.h"
 #include "platform/audio/audio_source.h"
@@ -285,6 +287,20 @@ TEST_F(SoundTest, APlayerSoundsTheEntriesOfEachEvent) {
     Seconds(0.2f);
     player->OnPointerClick();
     EXPECT_EQ(Sounding(), 2);
+}
+
+TEST_F(SoundTest, AWarningSoundsTheRefusal) {
+    WriteSilence(folder / "sound/Effect_Event_Error_Currency_Not_Enough.wav", 0.3f);
+    RegisterSharedPopupTemplates();
+    auto* ui = engine::Object::Create("UI")->AddComponent<UIManager>();
+    ui->ShowInfoPopup("plain");
+    EXPECT_EQ(Sounding(), 0);
+    ui->ShowWarningPopup("not enough gold");
+    ASSERT_EQ(Sounding(), 1);
+    for (auto* s : sound->GetObject().GetComponentsInChildren<engine::AudioSource>())
+        if (s->IsPlaying()) {
+            EXPECT_EQ(s->clip->id, "Effect_Event_Error_Currency_Not_Enough");
+        }
 }
 
 }  // namespace
