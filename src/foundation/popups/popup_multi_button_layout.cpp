@@ -15,11 +15,11 @@ namespace {
 namespace kit = engine::kit;
 
 constexpr const char* kName = "Panel_CostumeShortcut";
-constexpr glm::vec2 kSize{540, 330};
+constexpr glm::vec2 kSize{540, 300};
 constexpr glm::vec2 kTextBox{470, 110};
-constexpr float kTextY = 36;
+constexpr float kTextY = 30;
 constexpr glm::vec2 kButtonSize{210, 76};
-constexpr float kButtonY = -82;
+constexpr float kButtonY = -70;
 constexpr float kButtonGap = 24;
 constexpr int kButtons = 2;
 

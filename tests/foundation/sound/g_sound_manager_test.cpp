@@ -175,6 +175,23 @@ TEST_F(SoundTest, AChangeMadeBeforeTheFlagIsReadIsKept) {
     EXPECT_EQ(store->GetInt(G_SoundManager::SAVE_KEY_MUTE_SFX, -1), 0);
 }
 
+TEST_F(SoundTest, LoadingAListRaisesTheProgressOneSoundAFrame) {
+    sound->LoadAllSoundAssets();
+    EXPECT_TRUE(sound->isAssetLoaded);
+    EXPECT_FLOAT_EQ(sound->assetLoadProgress, 1);
+    EXPECT_TRUE(sound->soundAssets.empty());  // they load when first played
+
+    sound->LoadSoundAssets({"town", "hit", "anvil", "field"});
+    EXPECT_FALSE(sound->isAssetLoaded);
+    EXPECT_FLOAT_EQ(sound->assetLoadProgress, 0.25f);
+    Seconds(2 * kFrame);
+    EXPECT_FLOAT_EQ(sound->assetLoadProgress, 0.75f);
+    Seconds(2 * kFrame);
+    EXPECT_TRUE(sound->isAssetLoaded);
+    EXPECT_EQ(sound->soundAssets.size(), 4u);
+    EXPECT_TRUE(sound->soundAssets["town"]->bgm);
+}
+
 TEST_F(SoundTest, AnIdWithoutASoundIsSilentAndNotLookedForAgain) {
     sound->Play("anvil");
     sound->Play("anvil", nullptr, false, false);
