@@ -272,9 +272,10 @@ TEST_F(SoundTest, AFollowingSoundStopsWhenItsSourceIsGoneAndAnotherStaysWhereItB
 }
 
 TEST_F(SoundTest, ALaterManagerGoesAwayAndButtonsClickThroughTheFirst) {
-    auto* copy = engine::Object::Create("Copy")->AddComponent<G_SoundManager>();
+    engine::Ref<engine::Object> copy = engine::Object::Create("Copy")->GetRef();
+    copy->AddComponent<G_SoundManager>();
     Seconds(kFrame);
-    EXPECT_TRUE(copy->GetObject().Destroyed());
+    EXPECT_FALSE(copy);
     EXPECT_EQ(G_SoundManager::I(), sound);
     EXPECT_TRUE(sound->simpleSpeaker);
 
