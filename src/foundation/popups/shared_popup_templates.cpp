@@ -3,6 +3,8 @@
 #include "foundation/popups/popup_info.h"
 #include "foundation/popups/popup_layout.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/popups/popup_multi_button_layout.h"
+#include "foundation/sound/g_sound_player.h"
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/ui_text_key.h"
 #include "platform/core/templates.h"
@@ -26,6 +28,15 @@ constexpr float kMessageTextY = 30;
 constexpr float kToastWidth = 520;
 constexpr float kToastY = -180;
 constexpr float kToastSeconds = 0.25f;
+constexpr const char* kOpenSound = "Effect_UI_Popup_Open";
+
+/// The popup sounds as it comes in.
+void AddOpeningSound(engine::Object* root) {
+    G_SoundPlayer::TriggerInfo entry;
+    entry.trigger = G_SoundPlayer::Trigger::OnShow;
+    entry.asset = kOpenSound;
+    root->AddComponent<G_SoundPlayer>()->triggerInfo.push_back(entry);
+}
 
 std::string Text(int id) {
     auto* texts = LocalizationManager::I();
@@ -55,6 +66,13 @@ engine::Object* BuildMessage(engine::Object* parent) {
         b->onClick.Add(*popup, [popup] { popup->Close(); });
     BindCloseButton(root);
     AddOpeningAnimation(root);
+    AddOpeningSound(root);
+    return root;
+}
+
+engine::Object* BuildChoices(engine::Object* parent) {
+    engine::Object* root = BuildMultiButtonPopup(parent);
+    AddOpeningSound(root);
     return root;
 }
 
@@ -78,4 +96,5 @@ engine::Object* BuildToast(engine::Object* parent) {
 void RegisterSharedPopupTemplates() {
     engine::Templates::Register("Prefabs/Popups/Panel_Message", BuildMessage);
     engine::Templates::Register("Prefabs/Popups/Panel_Info", BuildToast);
+    engine::Templates::Register("Prefabs/Popups/Panel_CostumeShortcut", BuildChoices);
 }

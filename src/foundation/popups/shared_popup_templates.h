@@ -1,4 +1,4 @@
 #pragma once
-// The templates of the shared popups: the message box and the toast.
+// The templates of the shared popups: the message box, the toast and the choice popup.
 
 void RegisterSharedPopupTemplates();

@@ -1,5 +1,6 @@
 #include "foundation/startup/ci_scene.h"
 
+#include "foundation/sound/g_sound_manager.h"
 #include "foundation/startup/game_scene_manager.h"
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/ui_text_key.h"
@@ -21,8 +22,27 @@ constexpr const char* kTextsUnreadable =
     "The game's texts cannot be read. Please reinstall the game.\n"
     "无法读取游戏数据 · 無法讀取遊戲資料";
 
+constexpr const char* kTitleMusic = "BGM_Title";
+/// The tap's sound shares its name with the prompt's animation.
+constexpr const char* kTapSound = CiScene::kTapToStartState;
+
 void SetMessage(CiScene& scene, const std::string& text) {
     if (auto* label = scene.labelSystemMsg.TryGet()) label->SetText(text);
+}
+
+void PlaySound(const char* id) {
+    if (auto* sound = G_SoundManager::I()) sound->Play(id, nullptr, false, true);
+}
+
+/// How far the sounds have loaded, 0..1; without a sound manager there is nothing to wait for.
+float SoundProgress() {
+    auto* sound = G_SoundManager::I();
+    return sound ? sound->assetLoadProgress : 1.0f;
+}
+
+bool SoundsLoaded() {
+    auto* sound = G_SoundManager::I();
+    return !sound || sound->isAssetLoaded;
 }
 
 }  // namespace
@@ -54,6 +74,7 @@ struct CiSceneRoutines {
         if (auto* panel = self->versionCheckPanel.TryGet()) panel->SetActive(false);
         for (auto& o : self->mainObjects)
             if (o) o->SetActive(true);
+        PlaySound(kTitleMusic);
         self->isWaitVersion = false;
         self->StartRoutine(SignIn(self));
     }
@@ -70,6 +91,7 @@ struct CiSceneRoutines {
     }
 
     static engine::Routine Loading(engine::Ref<CiScene> self) {
+        PlaySound(kTapSound);
         if (auto* prompt = self->aniKeyDown.TryGet()) {
             prompt->Play(CiScene::kTapToStartState);
             float length = prompt->CurrentStateLength();
@@ -77,8 +99,13 @@ struct CiSceneRoutines {
             if (!self) co_return;
             if (auto* p = self->aniKeyDown.TryGet()) p->GetObject().SetActive(false);
         }
-        auto* bar = self->sliderLoading.TryGet();
-        if (bar) bar->GetObject().SetActive(true);
+        if (auto* bar = self->sliderLoading.TryGet()) bar->GetObject().SetActive(true);
+        if (auto* sound = G_SoundManager::I()) sound->LoadAllSoundAssets();
+        while (!SoundsLoaded()) {
+            if (auto* b = self->sliderLoading.TryGet()) b->SetValue(SoundProgress() / 3.0f);
+            co_await engine::NextFrame();
+            if (!self) co_return;
+        }
         self->scenesLoading = engine::World::Current().LoadSceneAdditive(CiScene::kGameScene);
         for (;;) {
             if (!self) co_return;
@@ -87,9 +114,8 @@ struct CiSceneRoutines {
                 engine::World::Current().UnloadScene(self->GetObject().GetScene()->Name());
                 co_return;
             }
-            constexpr float kSoundProgress = 1;  // sound assets load on first use
             if (auto* b = self->sliderLoading.TryGet())
-                b->SetValue((op->progress + GameSceneManager::loadProgress + kSoundProgress) / 3.0f);
+                b->SetValue((op->progress + GameSceneManager::loadProgress + SoundProgress()) / 3.0f);
             co_await engine::NextFrame();
         }
     }

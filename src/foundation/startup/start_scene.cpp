@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/sound/g_sound_manager.h"
 #include "foundation/startup/ci_scene.h"
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/localized_text.h"
@@ -83,6 +84,7 @@ std::shared_ptr<const engine::AnimatorController> PromptController() {
 void BuildStartScene(engine::SceneLoad& load) {
     load.AddStep([] {
         engine::Object::Create("LocalizationManager")->AddComponent<LocalizationManager>();
+        engine::Object::Create("G_SoundManager")->AddComponent<G_SoundManager>();
 
         engine::Object* cameraObject = engine::Object::Create("WorldCamera");
         auto* camera = cameraObject->AddComponent<engine::Camera>();

@@ -5,11 +5,14 @@
 #include "foundation/popups/base_popup.h"
 #include "foundation/popups/popup_info.h"
 #include "foundation/popups/popup_message.h"
+#include "foundation/sound/g_sound_manager.h"
 #include "foundation/text/localization_manager.h"
 #include "platform/core/templates.h"
 #include "platform/ui/panel.h"
 
 namespace {
+
+constexpr const char* kWarningSound = "Effect_Event_Error_Currency_Not_Enough";
 
 std::string TextOf(int id) {
     auto* texts = LocalizationManager::I();
@@ -106,8 +109,9 @@ PopupInfo* UIManager::ShowInfoPopup(int textId) {
 }
 
 PopupInfo* UIManager::ShowWarningPopup(std::string_view text) {
-    // The refusal's sound joins here with the sound manager.
-    return ShowInfoPopup(text);
+    PopupInfo* popup = ShowInfoPopup(text);
+    if (auto* sound = G_SoundManager::I()) sound->Play(kWarningSound);
+    return popup;
 }
 
 PopupInfo* UIManager::ShowWarningPopup(int textId) {
