@@ -9,6 +9,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/sound/g_sound_manager.h"
 #include "foundation/startup/game_layers.h"
 #include "foundation/startup/game_scene_manager.h"
 #include "foundation/text/localization_manager.h"
@@ -56,6 +57,7 @@ void App::ResetStatics() {
     Global::Reset();
     DataManager::ResetStatics();
     GameSceneManager::ResetStatics();
+    G_SoundManager::ResetStatics();
     online::ResetOnline();
 }
 

@@ -1,6 +1,7 @@
 // The scripted player: plays the game from a script with no display, on a virtual clock.
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -31,6 +32,8 @@ bool ReadAll(const std::string& path, std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The player runs with no display and no speakers; the game then plays silently.
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = app::ParseLaunchOptions(app::OptionSet::Playtest, args);
     if (!parsed.options) {
