@@ -14,6 +14,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/startup/ci_scene.h"
+#include "foundation/startup/game_scene_manager.h"
 #include "playtest/frame_stats.h"
 #include "playtest/monkey.h"
 #include "playtest/ui_probe.h"
@@ -31,6 +34,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitBadUsage = 2;
 constexpr int kExitException = 3;
 constexpr double kTapSeconds = 0.05;
+constexpr double kStartTimeoutSeconds = 60;
 
 /// "2026-01-05 12:00:00" as local seconds since 1970, read as written (no time zone is applied).
 bool ParseNow(const std::string& text, int64_t& out) {
@@ -111,6 +115,13 @@ public:
             case Verb::Expect:
                 Expect(c);
                 break;
+            case Verb::Start:
+                Start(c);
+                break;
+            case Verb::Save:
+                std::printf("%s\n", DataManager::GetDataToString().c_str());
+                std::fflush(stdout);
+                break;
             case Verb::Lint:
                 Lint(c);
                 break;
@@ -118,7 +129,7 @@ public:
                 RunMonkey(c);
                 break;
             default:
-                // start, skip, save and play drive the game's own screens and arrive with them.
+                // skip and play drive the tutorial and the town, and arrive with them.
                 Fail(c, "this command is not available in this build");
                 break;
         }
@@ -182,6 +193,32 @@ private:
             }
         }
         return nullptr;
+    }
+
+    /// Waits for the title to take a tap, taps, and waits until the game scene has taken over.
+    void Start(const Command& c) {
+        auto titleReady = [] {
+            auto* title = engine::World::Current().FindObjectOfType<CiScene>();
+            return title && !title->isWaitVersion && !title->isWaitLogin;
+        };
+        if (!WaitFor(titleReady, kStartTimeoutSeconds)) return Fail(c, "the title never took a tap");
+        glm::ivec2 size = game_.GetHost().OutputSize();
+        Command tap{c.line, Verb::Tap, 0, 0, {true, size.x * 0.5f, size.y * 0.5f, {}}, {}, {}};
+        Press(tap, kTapSeconds);
+        auto gameReady = [] {
+            return GameSceneManager::isLoaded && !engine::World::Current().FindObjectOfType<CiScene>();
+        };
+        if (!WaitFor(gameReady, kStartTimeoutSeconds)) Fail(c, "the game scene never took over from the title");
+    }
+
+    template <class Condition>
+    bool WaitFor(Condition ready, double seconds) {
+        for (long i = 0, n = std::lround(seconds / kFrame); i < n; ++i) {
+            if (ready()) return true;
+            if (game_.Finished() || !exception_.empty()) return false;
+            Frame();
+        }
+        return ready();
     }
 
     void Expect(const Command& c) {
