@@ -27,6 +27,7 @@ constexpr int kErrorDepth = 5000;
 constexpr glm::vec2 kErrorSize{560, 520};
 constexpr glm::vec2 kErrorText{500, 220};
 constexpr glm::vec2 kCopyButton{220, 72};
+constexpr int kErrorLines = 8;
 
 /// The exception panel, above everything, hidden until an exception.
 void BuildErrorScreen(engine::Object* root) {
@@ -38,9 +39,13 @@ void BuildErrorScreen(engine::Object* root) {
     engine::Object* body = panel->FindChild("Body");
     engine::Object* desc = kit::MakeLabel(body, "Desc", "", engine::theme::Body(), engine::theme::kText, {500, 80});
     desc->localPosition.y = 150;
+    desc->GetComponent<engine::Label>()->maxLines = 3;
     desc->AddComponent<LocalizedText>()->textKey = Text_UI_ErrorMessage;
     engine::Object* error = kit::MakeLabel(body, "Error", "", engine::theme::Note(), engine::theme::kText, kErrorText);
-    error->GetComponent<engine::Label>()->overflow = engine::Overflow::ShrinkContent;
+    // The encoded error is one long word; it wraps over several lines inside the box.
+    auto* errorLabel = error->GetComponent<engine::Label>();
+    errorLabel->overflow = engine::Overflow::ShrinkContent;
+    errorLabel->maxLines = kErrorLines;
     error->localPosition.y = 10;
     engine::Object* copy = kit::MakeButton(body, "Copy", kit::ButtonKind::Primary, "", kCopyButton);
     copy->localPosition.y = -170;
