@@ -35,6 +35,7 @@ constexpr int kExitBadUsage = 2;
 constexpr int kExitException = 3;
 constexpr double kTapSeconds = 0.05;
 constexpr double kStartTimeoutSeconds = 60;
+constexpr const char* kSignInPrompt = "SignInPrompt/";
 
 /// "2026-01-05 12:00:00" as local seconds since 1970, read as written (no time zone is applied).
 bool ParseNow(const std::string& text, int64_t& out) {
@@ -201,7 +202,21 @@ private:
             auto* title = engine::World::Current().FindObjectOfType<CiScene>();
             return title && !title->isWaitVersion && !title->isWaitLogin;
         };
-        if (!WaitFor(titleReady, kStartTimeoutSeconds)) return Fail(c, "the title never took a tap");
+        // A sign-in prompt, when the platform shows one, is answered with yes.
+        auto answerPrompt = [this, &c] {
+            glm::ivec2 size = game_.GetHost().OutputSize();
+            for (const auto& w : VisibleWidgets(size.x, size.y))
+                if (w.touchable && w.path.find(kSignInPrompt) != std::string::npos && w.path.ends_with("/Yes")) {
+                    Command yes{c.line, Verb::Tap, 0, 0, {false, 0, 0, w.path}, {}, {}};
+                    Press(yes, kTapSeconds);
+                    return;
+                }
+        };
+        auto titleOrPrompt = [&] {
+            answerPrompt();
+            return titleReady();
+        };
+        if (!WaitFor(titleOrPrompt, kStartTimeoutSeconds)) return Fail(c, "the title never took a tap");
         glm::ivec2 size = game_.GetHost().OutputSize();
         Command tap{c.line, Verb::Tap, 0, 0, {true, size.x * 0.5f, size.y * 0.5f, {}}, {}, {}};
         Press(tap, kTapSeconds);
