@@ -4,6 +4,7 @@
 #include "online/server/talmero_game_coupon.h"
 #include "online/server/talmero_game_mail.h"
 #include "online/server/talmero_game_storage.h"
+#include "online/social/sign_in_prompt.h"
 #include "platform/net/net.h"
 #include "platform/services/system.h"
 
@@ -34,6 +35,7 @@ void StartOnline(engine::World& world, OnlineSettings settings) {
     auto& services = PlatformServices::Get();
     services.games = std::make_unique<engine::GamesService>(games);
     services.games->Attach(world);
+    services.games->SetPrompt(&SignInPrompt::Present);
     services.analytics = std::make_unique<engine::EventRecorder>(folder / "analytics.log");
     services.attribution = std::make_unique<engine::EventRecorder>(folder / "attribution.log");
     services.loginAttribution = std::make_unique<engine::EventRecorder>(folder / "attribution-login.log");

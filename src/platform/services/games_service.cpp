@@ -89,9 +89,17 @@ void GamesService::Authenticate(bool prompt, std::function<void(bool, const std:
         std::ofstream(options_.folder / kPromptedMark) << "1";
         // The prompt offers the device's one profile; without one there is nothing to sign in with.
         if (options_.player.id.empty() || !PlainName(options_.player.id)) return answer(false, "CANCELED");
-        signedIn_ = true;
-        std::ofstream(options_.folder / kSignedInMark) << "1";
-        answer(true, "SUCCESS");
+        auto decide = [this, done](bool yes) {
+            if (yes) {
+                signedIn_ = true;
+                std::ofstream(options_.folder / kSignedInMark) << "1";
+            }
+            if (done) done(yes, yes ? "SUCCESS" : "CANCELED");
+        };
+        if (remembered || !prompt_)
+            decide(true);
+        else
+            prompt_(options_.player, decide);
     });
 }
 

@@ -50,6 +50,10 @@ public:
     // Signing in. Without `prompt`, the sign-in prompt shows only on the installation's first sign-in and while the
     // automatic prompt is on; the status text names the outcome ("SUCCESS", "CANCELED", "SIGN_IN_REQUIRED").
     void Authenticate(bool prompt, std::function<void(bool success, const std::string& status)> done);
+    /// Shows the sign-in prompt for the profile and later calls `answer` with the player's choice. Without one the
+    /// profile is taken as if the player had said yes.
+    using Prompt = std::function<void(const GamesPlayer& player, std::function<void(bool)> answer)>;
+    void SetPrompt(Prompt prompt) { prompt_ = std::move(prompt); }
     void SignOut();
     void SetAutomaticPrompt(bool on) { automaticPrompt_ = on; }
     bool IsAuthenticated() const { return signedIn_; }
@@ -82,6 +86,7 @@ private:
     void Later(std::function<void()> answer);
 
     Options options_;
+    Prompt prompt_;
     bool signedIn_ = false;
     bool automaticPrompt_ = true;
     bool hold_ = false;
