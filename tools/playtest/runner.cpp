@@ -12,6 +12,7 @@
 #include <sstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/app.h"
 #include "foundation/data/data_manager.h"
@@ -24,6 +25,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/host.h"
+#include "platform/net/net.h"
 #include "platform/storage/preferences_store.h"
 
 namespace playtest {
@@ -62,10 +64,18 @@ public:
     const std::string& ExceptionText() const { return exception_; }
 
     void Frame() {
-        clock_.Advance(kFrame);
         auto start = std::chrono::steady_clock::now();
+        // While a request is out the virtual clock runs no faster than the real one, so a server gets real time
+        // to answer.
+        if (engine::Net::RequestsInFlight() > 0) {
+            auto due = lastFrameWall_ + std::chrono::duration<double>(kFrame);
+            if (start < due) std::this_thread::sleep_until(due);
+            start = std::chrono::steady_clock::now();
+        }
+        clock_.Advance(kFrame);
         game_.RunFrame(kFrame);
-        stats_.AddFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        lastFrameWall_ = std::chrono::steady_clock::now();
+        stats_.AddFrame(std::chrono::duration<double, std::milli>(lastFrameWall_ - start).count());
     }
     void Wait(double seconds) {
         for (long i = 0, n = std::lround(seconds / kFrame); i < n && !game_.Finished() && exception_.empty(); ++i)
@@ -304,6 +314,7 @@ private:
     engine::ManualClock& clock_;
     FrameStats stats_;
     std::string failure_, exception_, why_;
+    std::chrono::steady_clock::time_point lastFrameWall_ = std::chrono::steady_clock::now();
     int hook_ = 0;
 };
 

@@ -12,6 +12,8 @@
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/kit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/progress_bar.h"
@@ -30,6 +32,8 @@ constexpr float kPromptY = -400;
 constexpr float kBarY = -420;
 constexpr glm::vec2 kBarSize{440, 34};
 constexpr float kMessageY = -470;
+constexpr float kStoreButtonY = -380;
+constexpr glm::vec2 kStoreButtonSize{220, 72};
 constexpr engine::Color kPromptColor = engine::Color::Rgba8(255, 244, 214);
 constexpr engine::Color kOutline = engine::Color::Rgba8(60, 30, 14);
 
@@ -106,6 +110,14 @@ void BuildStartScene(engine::SceneLoad& load) {
         engine::Object* versionPanel = engine::Object::Create("VersionCheck", panelObject);
         ci->versionCheckPanel = versionPanel->GetRef();
         ci->labelSystemMsg = AddLabel(versionPanel, "Message", {0, kMessageY}, 26, {600, 120})->GetRef<engine::Label>();
+        // Shown only when a newer version is required: it opens the store page.
+        engine::Object* ok =
+            engine::kit::MakeButton(versionPanel, "Ok", engine::kit::ButtonKind::Primary, "", kStoreButtonSize);
+        ok->Find("Label")->AddComponent<LocalizedText>()->textKey = Text_UI_Confirm;
+        ok->localPosition = {0, kStoreButtonY, 0};
+        ok->GetComponent<engine::Button>()->onClick.Add(*ci, [ci] { ci->OnClickOk(); });
+        ok->SetActive(false);
+        ci->buttonOk = ok->GetRef();
 
         engine::Object* prompt = engine::Object::Create("TapToStart", panelObject);
         prompt->localPosition = {0, kPromptY, 0};
