@@ -5,6 +5,7 @@
 #include "economy/achieve/achieve.h"
 #include "economy/artifacts/artifact.h"
 #include "economy/characters/character.h"
+#include "economy/crafting/craft.h"
 #include "economy/deliveries/delivery.h"
 #include "economy/rewards/access_reward.h"
 #include "economy/rewards/lucky_box.h"
@@ -52,6 +53,7 @@ NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
 Shop DataManager::shop;
 LuckyBox DataManager::luckybox;
+Craft DataManager::craft;
 TRandomObject DataManager::randomobject;
 std::map<MoneyType, engine::BigInt> DataManager::recovery;
 
@@ -175,6 +177,7 @@ void DataManager::LoadAllData() {
     character.LoadData(CHARACTER_DATA_KEY, SkillTarget::Character);
     spirit.LoadData(SPIRIT_DATA_KEY, SkillTarget::Spirit);
     access_reward.LoadData();
+    craft.LoadData();
     for (auto& [id, s] : skill.skills)
         s.IsUnlocked();
     delivery.CheckTime();
@@ -297,6 +300,7 @@ void DataManager::ResetContainers() {
     reward = Reward();
     luckybox = LuckyBox();
     shop = Shop();
+    craft = Craft();
     skill = Skill();
     level = Level();
     grade = Grade();

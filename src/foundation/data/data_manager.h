@@ -35,6 +35,7 @@ class TStage;
 class Delivery;
 class Artifact;
 class Shop;
+class Craft;
 class TDungeon;
 class BlackSmith;
 class ItemData;
@@ -94,6 +95,7 @@ public:
     static BlackSmith blacksmith;
     static Shop shop;
     static LuckyBox luckybox;
+    static Craft craft;
     static TRandomObject randomobject;
     /// The refund collected by the repair pass, per currency.
     static std::map<MoneyType, engine::BigInt> recovery;
