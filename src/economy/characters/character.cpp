@@ -137,7 +137,9 @@ void Character::SyncData() {
 
     for (const ItemPtr& worn : {weapon, shield, aura, ring})
         if (worn) worn->ApplySkill(r);
-    // Rune abilities are applied here once runes are kept.
+    RuneList& runes = DataManager::inven.runeList;
+    for (int32_t key : {runeTrianglePK, runeSquarePK})
+        if (const RuneData* worn = runes.Find(key)) worn->ApplySkill(r);
     for (const ItemPtr& c : inven.costumeList.list)
         c->ApplySkill(r);
     ApplyArtifacts(r);
@@ -232,6 +234,21 @@ void Character::UnequipItem(const ItemPtr& item) {
         costume = nullptr;
         costumeid = 0;
     }
+    SyncData();
+    SaveData();
+}
+
+void Character::EquipRune(const RuneData& rune) {
+    const BaseRune* base = rune.get_baseData();
+    if (base && base->category == ItemCategory::RuneSquare) runeSquarePK = rune.pk;
+    if (base && base->category == ItemCategory::RuneTriangle) runeTrianglePK = rune.pk;
+    SyncData();
+    SaveData();
+}
+
+void Character::UnequipRune(const RuneData& rune) {
+    if (runeTrianglePK == rune.pk) runeTrianglePK = 0;
+    if (runeSquarePK == rune.pk) runeSquarePK = 0;
     SyncData();
     SaveData();
 }

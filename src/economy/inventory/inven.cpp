@@ -78,6 +78,9 @@ const ItemList* Inven::ListOf(ItemKind kind) const {
 void Inven::LoadData() {
     for (ItemList* l : AllLists())
         l->Load();
+    runeList.Load();
+    for (RuneData& r : runeList.list)
+        r.UpdateAbilityData();
 
     std::set<int> tableIds;
     for (const ItemPtr& row : DataManager::item.list) {
@@ -175,6 +178,7 @@ void Inven::CheckList(ItemList& list, const ItemPtr& row) {
 void Inven::SaveData() {
     for (ItemList* l : AllLists())
         l->Save();
+    runeList.Save();
     for (auto& [type, m] : money)
         m.SaveData();
     DataManager::SAVEDATA(DataManager::LEVEL_DUNGEON_KEY, std::to_string(LevelDungeon));
@@ -183,6 +187,7 @@ void Inven::SaveData() {
 
 void Inven::SaveItem(const ItemData& item) {
     if (const ItemList* l = ListOf(item.type)) l->Save();
+    if (item.type == ItemKind::RUNE) runeList.Save();
 }
 
 ItemPtr Inven::FindItemData(int id) const {

@@ -8,6 +8,7 @@
 #include "economy/crafting/craft.h"
 #include "economy/deliveries/delivery.h"
 #include "economy/rewards/access_reward.h"
+#include "economy/runes/rune.h"
 #include "economy/rewards/lucky_box.h"
 #include "economy/rewards/reward.h"
 #include "economy/shop/shop.h"
@@ -54,6 +55,7 @@ BlackSmith DataManager::blacksmith;
 Shop DataManager::shop;
 LuckyBox DataManager::luckybox;
 Craft DataManager::craft;
+Rune DataManager::rune;
 TRandomObject DataManager::randomobject;
 std::map<MoneyType, engine::BigInt> DataManager::recovery;
 
@@ -169,6 +171,7 @@ void DataManager::LoadTableData() {
     shop.LoadData();
     luckybox.LoadData();
     randomobject.LoadData();
+    rune.LoadData();
 }
 
 void DataManager::LoadAllData() {
@@ -301,6 +304,7 @@ void DataManager::ResetContainers() {
     luckybox = LuckyBox();
     shop = Shop();
     craft = Craft();
+    rune = Rune();
     skill = Skill();
     level = Level();
     grade = Grade();

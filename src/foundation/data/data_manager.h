@@ -36,6 +36,7 @@ class Delivery;
 class Artifact;
 class Shop;
 class Craft;
+class Rune;
 class TDungeon;
 class BlackSmith;
 class ItemData;
@@ -96,6 +97,7 @@ public:
     static Shop shop;
     static LuckyBox luckybox;
     static Craft craft;
+    static Rune rune;
     static TRandomObject randomobject;
     /// The refund collected by the repair pass, per currency.
     static std::map<MoneyType, engine::BigInt> recovery;
