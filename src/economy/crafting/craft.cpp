@@ -72,8 +72,8 @@ int32_t CraftData::CraftBlocker() const {
     if (material()) return kTextMaterialLeft;
     if (!craftItem) return kTextMaterialLeft;
     Skill& skills = DataManager::skill;
-    if (craftItem->GainSkill_id != 0 &&
-        (!skills.isExist(craftItem->GainSkill_id) || skills.GetValue(craftItem->GainSkill_id) < craftItem->GainSkill_level))
+    if (craftItem->GainSkill_id != 0 && (!skills.isExist(craftItem->GainSkill_id) ||
+                                         skills.GetValue(craftItem->GainSkill_id) < craftItem->GainSkill_level))
         return kTextSkillTooLow;
     if (craftItem->GainItem_id != 0)
         if (ItemPtr needed = DataManager::inven.FindItemData(craftItem->GainItem_id);

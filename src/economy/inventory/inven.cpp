@@ -19,13 +19,20 @@ constexpr MoneyType kCurrencies[] = {MoneyType::Gold,  MoneyType::Ruby,  MoneyTy
 
 int StartAmount(MoneyType type) {
     switch (type) {
-        case MoneyType::Gold: return Global::T_START_GOLD;
-        case MoneyType::Ruby: return Global::T_START_RUBY;
-        case MoneyType::Crystal: return Global::T_START_CRYSTAL;
-        case MoneyType::Jelly: return Global::T_START_JELLY;
-        case MoneyType::Medal: return Global::T_START_MEDAL;
-        case MoneyType::Divine: return Global::T_START_DIVINE;
-        default: return 0;
+        case MoneyType::Gold:
+            return Global::T_START_GOLD;
+        case MoneyType::Ruby:
+            return Global::T_START_RUBY;
+        case MoneyType::Crystal:
+            return Global::T_START_CRYSTAL;
+        case MoneyType::Jelly:
+            return Global::T_START_JELLY;
+        case MoneyType::Medal:
+            return Global::T_START_MEDAL;
+        case MoneyType::Divine:
+            return Global::T_START_DIVINE;
+        default:
+            return 0;
     }
 }
 
@@ -63,15 +70,23 @@ ItemList* Inven::ListOf(ItemKind kind) {
 
 const ItemList* Inven::ListOf(ItemKind kind) const {
     switch (kind) {
-        case ItemKind::WEAPON: return &weaponList;
-        case ItemKind::SHIELD: return &shieldList;
-        case ItemKind::ACC: return &accList;
+        case ItemKind::WEAPON:
+            return &weaponList;
+        case ItemKind::SHIELD:
+            return &shieldList;
+        case ItemKind::ACC:
+            return &accList;
         case ItemKind::ARTIFACT:
-        case ItemKind::RARE_ARTIFACT: return &artifactList;
-        case ItemKind::DELIVERY: return &deliveryList;
-        case ItemKind::CRAFT: return &materialList;
-        case ItemKind::COSTUME: return &costumeList;
-        default: return nullptr;
+        case ItemKind::RARE_ARTIFACT:
+            return &artifactList;
+        case ItemKind::DELIVERY:
+            return &deliveryList;
+        case ItemKind::CRAFT:
+            return &materialList;
+        case ItemKind::COSTUME:
+            return &costumeList;
+        default:
+            return nullptr;
     }
 }
 
@@ -258,8 +273,11 @@ void Inven::RankUp(const ItemPtr& before, const ItemPtr& after) {
         case ItemKind::ACC:
         case ItemKind::ARTIFACT:
         case ItemKind::CRAFT:
-        case ItemKind::COSTUME: ChangeItem(*ListOf(before->type), before, after); break;
-        default: break;
+        case ItemKind::COSTUME:
+            ChangeItem(*ListOf(before->type), before, after);
+            break;
+        default:
+            break;
     }
     SaveData();
 }

@@ -94,17 +94,39 @@ void RuneData::ApplySkill(ObjectData& r) const {
                 field = engine::SaturatingAdd(field, engine::RoundToInt<int64_t>(double(v * 0.01f) * double(base)));
         };
         switch (abilityData[k]->type) {
-            case AbilityType::AttackPower: grow(r.atk, r.atk_real); break;
-            case AbilityType::MaxHp: grow(r.hp, r.hp_real); break;
-            case AbilityType::AttackSpeed: r.attackSpeed += v; break;
-            case AbilityType::MoveSpeed: r.moveSpeed += v; break;
-            case AbilityType::CriticalRate: r.criticalPer += v; break;
-            case AbilityType::DodgeRate: r.dodgePer += v; break;
-            case AbilityType::AttackDamage: r.atk_damage += v; break;
-            case AbilityType::HitDamage: r.hit_datame += v; break;
-            case AbilityType::CooldownMagicMissile: r.cooldown_1 += v; break;
-            case AbilityType::CooldownAtomicRay: r.cooldown_2 += v; break;
-            case AbilityType::CooldownMeteorRain: r.cooldown_3 += v; break;
+            case AbilityType::AttackPower:
+                grow(r.atk, r.atk_real);
+                break;
+            case AbilityType::MaxHp:
+                grow(r.hp, r.hp_real);
+                break;
+            case AbilityType::AttackSpeed:
+                r.attackSpeed += v;
+                break;
+            case AbilityType::MoveSpeed:
+                r.moveSpeed += v;
+                break;
+            case AbilityType::CriticalRate:
+                r.criticalPer += v;
+                break;
+            case AbilityType::DodgeRate:
+                r.dodgePer += v;
+                break;
+            case AbilityType::AttackDamage:
+                r.atk_damage += v;
+                break;
+            case AbilityType::HitDamage:
+                r.hit_datame += v;
+                break;
+            case AbilityType::CooldownMagicMissile:
+                r.cooldown_1 += v;
+                break;
+            case AbilityType::CooldownAtomicRay:
+                r.cooldown_2 += v;
+                break;
+            case AbilityType::CooldownMeteorRain:
+                r.cooldown_3 += v;
+                break;
         }
     }
 }
@@ -114,7 +136,7 @@ bool RuneData::IsEquiped() const {
 }
 
 bool RuneData::IsEquiped(int32_t mainSkillType) const {
-    const Character* who = mainSkillType == 1 ? &DataManager::character
+    const Character* who = mainSkillType == 1   ? &DataManager::character
                            : mainSkillType == 3 ? &DataManager::spirit
                                                 : nullptr;
     return who && (who->runeTrianglePK == pk || who->runeSquarePK == pk);

@@ -157,42 +157,92 @@ void Skill::ApplySkillEffectPercent(ObjectData& r, int32_t id, int level) {
         case P::NONE: {
             using S = SkillEffectStat;
             switch (e.target_stat) {
-                case S::NONE: break;
+                case S::NONE:
+                    break;
                 case S::CURRENT_HP:
-                case S::MAX_HP: Add(r.hp, OfBase(v, p, double(r.hp_real))); break;
-                case S::ATTACK_DAMAGE: Add(r.atk, OfBase(v, p, double(r.atk_real))); break;
-                case S::CRITICAL_PER: r.criticalPer += v; break;
-                case S::DODGE_PER: r.dodgePer += v; break;
-                case S::ATTACK_SPEED: r.attackSpeed += v; break;
-                case S::MOVE_SPEED: r.moveSpeed += v; break;
-                case S::EXP: r.exp = engine::SaturatingAdd(r.exp, engine::Truncate<int32_t>(v)); break;
-                case S::LEVEL: r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v)); break;
+                case S::MAX_HP:
+                    Add(r.hp, OfBase(v, p, double(r.hp_real)));
+                    break;
+                case S::ATTACK_DAMAGE:
+                    Add(r.atk, OfBase(v, p, double(r.atk_real)));
+                    break;
+                case S::CRITICAL_PER:
+                    r.criticalPer += v;
+                    break;
+                case S::DODGE_PER:
+                    r.dodgePer += v;
+                    break;
+                case S::ATTACK_SPEED:
+                    r.attackSpeed += v;
+                    break;
+                case S::MOVE_SPEED:
+                    r.moveSpeed += v;
+                    break;
+                case S::EXP:
+                    r.exp = engine::SaturatingAdd(r.exp, engine::Truncate<int32_t>(v));
+                    break;
+                case S::LEVEL:
+                    r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v));
+                    break;
                 case S::COOLTIME:
                     if (e.type == SkillEffectType::COOLTIME_MAGIC_MISSILE) r.cooldown_1 += v;
                     if (e.type == SkillEffectType::COOLTIME_ARTOMIC_RAY) r.cooldown_2 += v;
                     if (e.type == SkillEffectType::COOLTIME_METEOR_RAIN) r.cooldown_3 += v;
                     break;
-                default: throw std::out_of_range("target_stat " + std::to_string(int(e.target_stat)));
+                default:
+                    throw std::out_of_range("target_stat " + std::to_string(int(e.target_stat)));
             }
             break;
         }
-        case P::CURRENT_ATTACK_DAMAGE: r.atk_damage += v; break;
-        case P::CURRENT_HIT_DAMAGE: r.hit_datame += v; break;
+        case P::CURRENT_ATTACK_DAMAGE:
+            r.atk_damage += v;
+            break;
+        case P::CURRENT_HIT_DAMAGE:
+            r.hit_datame += v;
+            break;
         case P::CURRENT_HP:
-        case P::MAX_HP: Add(r.hp, OfBase(v, p, double(r.hp_real))); break;
-        case P::CURRENT_ATK: Add(r.atk, OfBase(v, p, double(r.atk_real))); break;
-        case P::CURRENT_CRITICAL: r.criticalPer += v; break;
-        case P::CURRENT_DODGE: r.dodgePer += v; break;
-        case P::CURRENT_ATK_SPEED: r.attackSpeed += v; break;
-        case P::CURRENT_MOVE_SPEED: r.moveSpeed += v; break;
-        case P::CURRENT_EXP: Add(r.exp, OfBase(v, p, double(r.exp))); break;
-        case P::CURRENT_LEVEL: r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v)); break;
-        case P::COUNT_WEAPON: Add(r.atk, count(inven.GetItemNum(ItemKind::WEAPON))); break;
-        case P::COUNT_SHIELD: Add(r.hp, count(inven.GetItemNum(ItemKind::SHIELD))); break;
-        case P::COUNT_BOSS: Add(r.atk, count(DataManager::achieve.bossCount)); break;
-        case P::COUNT_DUNGEON_ENTER: Add(r.atk, count(DataManager::dungeon.GetTotalDungeonEnterNum())); break;
-        case P::COUNT_EQUIP_LEVELUP: Add(r.atk, count(inven.GetLevelupNum())); break;
-        case P::COUNT_EQUIP_RANKUP: Add(r.atk, count(inven.GetRankupNum())); break;
+        case P::MAX_HP:
+            Add(r.hp, OfBase(v, p, double(r.hp_real)));
+            break;
+        case P::CURRENT_ATK:
+            Add(r.atk, OfBase(v, p, double(r.atk_real)));
+            break;
+        case P::CURRENT_CRITICAL:
+            r.criticalPer += v;
+            break;
+        case P::CURRENT_DODGE:
+            r.dodgePer += v;
+            break;
+        case P::CURRENT_ATK_SPEED:
+            r.attackSpeed += v;
+            break;
+        case P::CURRENT_MOVE_SPEED:
+            r.moveSpeed += v;
+            break;
+        case P::CURRENT_EXP:
+            Add(r.exp, OfBase(v, p, double(r.exp)));
+            break;
+        case P::CURRENT_LEVEL:
+            r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v));
+            break;
+        case P::COUNT_WEAPON:
+            Add(r.atk, count(inven.GetItemNum(ItemKind::WEAPON)));
+            break;
+        case P::COUNT_SHIELD:
+            Add(r.hp, count(inven.GetItemNum(ItemKind::SHIELD)));
+            break;
+        case P::COUNT_BOSS:
+            Add(r.atk, count(DataManager::achieve.bossCount));
+            break;
+        case P::COUNT_DUNGEON_ENTER:
+            Add(r.atk, count(DataManager::dungeon.GetTotalDungeonEnterNum()));
+            break;
+        case P::COUNT_EQUIP_LEVELUP:
+            Add(r.atk, count(inven.GetLevelupNum()));
+            break;
+        case P::COUNT_EQUIP_RANKUP:
+            Add(r.atk, count(inven.GetRankupNum()));
+            break;
         case P::COUNT_COSTUME: {
             double amount = count(inven.GetItemNum(ItemKind::COSTUME));
             if (e.target_stat == SkillEffectStat::ATTACK_DAMAGE) Add(r.atk, amount);

@@ -20,7 +20,6 @@ KELVAND_JSON_RECORD(DungeonData, enter_num_record, enter_num, limit_time, highSt
 KELVAND_JSON_RECORD(DungeonList, list)
 KELVAND_JSON_RECORD(DungeonDamage, best, best_daily, reward_date)
 
-
 void DungeonData::LoadData(const CsvRow& c) {
     using namespace table_cells;
     id = Int(c, 0);
@@ -43,7 +42,8 @@ void DungeonData::LoadData(const CsvRow& c) {
     open_achieve_id = Int(c, 32);
     time_limit = Int(c, 33);
     enter_asset_name = Text(c, 34);
-    if (stage_group_id != 0) DataManager::achieve.SetValue(highStage, AchieveCategory::DungeonClear, stage_group_id, false);
+    if (stage_group_id != 0)
+        DataManager::achieve.SetValue(highStage, AchieveCategory::DungeonClear, stage_group_id, false);
 }
 
 bool DungeonData::IsOpen() {

@@ -12,7 +12,7 @@ TEST(CreatureDamage, HitsAddTheirBonusAndSpread) {
     EXPECT_EQ(o.DamageWithSpread(false, 0), 110);
     EXPECT_EQ(o.DamageWithSpread(true, 0), 165);
     EXPECT_EQ(o.DamageWithSpread(false, 50), 165);
-    EXPECT_EQ(o.DamageWithSpread(false, 10), 120);  // 0.1 × 110 falls just short of 11 in single precision
+    EXPECT_EQ(o.DamageWithSpread(false, 10), 120);      // 0.1 × 110 falls just short of 11 in single precision
     EXPECT_EQ(o.DamageWithSpread(false, -9.99f), 100);  // the spread is truncated
     Global::T_Damage_Error_Range = 0;
     EXPECT_EQ(o.GetAttackDamage(false), 110);
@@ -26,7 +26,8 @@ TEST_F(RandomObjects, ARollWalksTheSharesAndFallsBackToTheFirst) {
     std::vector<std::vector<std::string>> rows;
     int shares[] = {50, 30, 20};
     for (int i = 0; i < 24; ++i)
-        rows.push_back({std::to_string(i + 1), "1", "0", "10", "0", std::to_string(i < 3 ? shares[i] : 0), "img", "snd"});
+        rows.push_back(
+            {std::to_string(i + 1), "1", "0", "10", "0", std::to_string(i < 3 ? shares[i] : 0), "img", "snd"});
     WriteTable("User_Hammering_Random_Object", rows);
     TRandomObject t;
     t.LoadData();

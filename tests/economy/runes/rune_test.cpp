@@ -13,8 +13,8 @@ struct Runes : economy_test::EconomyTest {
         // Rune 1: triangle, two enchants at 10 and 20 gold, group 7 of exactly three abilities.
         std::vector<std::vector<std::string>> kinds;
         for (int i = 0; i < 42; ++i) {
-            std::vector<std::string> row = {std::to_string(i + 1), "9", "15", "1", "", "0", "0", "0", "2", "",
-                                            "0", i == 0 ? "7" : "99", "1"};
+            std::vector<std::string> row = {std::to_string(i + 1), "9", "15", "1", "", "0", "0", "0", "2", "", "0",
+                                            i == 0 ? "7" : "99",   "1"};
             for (int e = 0; e < 10; ++e)
                 row.push_back(e == 0 ? "10" : e == 1 ? "20" : "0");
             for (const char* c : {"1", "5", "icon"})
@@ -23,8 +23,8 @@ struct Runes : economy_test::EconomyTest {
         }
         WriteTable("Item_Rune", kinds);
         auto ability = [](int id, int type, int group, int valueType, const char* gain) {
-            std::vector<std::string> row = {std::to_string(id), std::to_string(type), std::to_string(group), "",
-                                            "0", std::to_string(valueType)};
+            std::vector<std::string> row = {
+                std::to_string(id), std::to_string(type), std::to_string(group), "", "0", std::to_string(valueType)};
             for (int e = 0; e < 10; ++e)
                 row.push_back(gain);
             return row;

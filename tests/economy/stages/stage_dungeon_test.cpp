@@ -11,11 +11,20 @@ using economy_test::Row;
 /// A "Stage" row: area, group, sub-group, stage range, growth per step and steps.
 std::vector<std::string> StageRow(int id, int area, int group, int start, int end, int frequency,
                                   std::map<int, std::string> more = {}) {
-    std::map<int, std::string> cells = {{0, std::to_string(id)}, {1, std::to_string(area)},
-                                        {2, std::to_string(group)}, {4, ""}, {6, ""},
-                                        {7, std::to_string(start)}, {8, std::to_string(end)},
-                                        {15, "100"}, {16, "10"}, {18, "1000"}, {19, "50"},
-                                        {20, std::to_string(frequency)}, {38, "map"}, {39, "bgm"}};
+    std::map<int, std::string> cells = {{0, std::to_string(id)},
+                                        {1, std::to_string(area)},
+                                        {2, std::to_string(group)},
+                                        {4, ""},
+                                        {6, ""},
+                                        {7, std::to_string(start)},
+                                        {8, std::to_string(end)},
+                                        {15, "100"},
+                                        {16, "10"},
+                                        {18, "1000"},
+                                        {19, "50"},
+                                        {20, std::to_string(frequency)},
+                                        {38, "map"},
+                                        {39, "bgm"}};
     for (auto& [c, v] : more)
         cells[c] = v;
     return Row(49, cells);
@@ -23,9 +32,19 @@ std::vector<std::string> StageRow(int id, int area, int group, int start, int en
 
 /// A "Dungeon" row; limit 0 means unlimited entries.
 std::vector<std::string> DungeonRow(int id, int normalGroup, int bossGroup, int limit) {
-    return Row(35, {{0, std::to_string(id)}, {1, "1"}, {4, "7200001"}, {7, "img"}, {8, std::to_string(normalGroup)},
-                    {9, std::to_string(bossGroup)}, {14, limit ? "1" : "0"}, {15, std::to_string(limit)},
-                    {16, ""}, {18, ""}, {22, ""}, {26, ""}, {34, ""}});
+    return Row(35, {{0, std::to_string(id)},
+                    {1, "1"},
+                    {4, "7200001"},
+                    {7, "img"},
+                    {8, std::to_string(normalGroup)},
+                    {9, std::to_string(bossGroup)},
+                    {14, limit ? "1" : "0"},
+                    {15, std::to_string(limit)},
+                    {16, ""},
+                    {18, ""},
+                    {22, ""},
+                    {26, ""},
+                    {34, ""}});
 }
 
 struct Stages : economy_test::EconomyTest {
@@ -102,7 +121,7 @@ TEST_F(Stages, EntriesResetAtTheNextDaysResetTime) {
         d.Enter();
         EXPECT_EQ(d.limit_time, c.reset.ToString());
         SetNow(c.reset);
-        EXPECT_FALSE(d.IsOpen());  // due only once the moment has passed
+        EXPECT_FALSE(d.IsOpen());     // due only once the moment has passed
         SetNow(c.reset.AddDays(-3));  // the clock set back never resets
         EXPECT_FALSE(d.IsOpen());
         EXPECT_EQ(d.enter_num, 2);

@@ -81,7 +81,7 @@ TEST(Version, OlderIsComparedPartByPart) {
         const char* need;
         bool older;
     } cases[] = {{"1.9", "1.10", true}, {"1.10", "1.9", false}, {"0.6", "0.6.1", true}, {"0.6.1", "0.6", false},
-                 {"", "0.4.2", false},   {"0.6", "0.6", false},  {"0.x", "0.6", false}};
+                 {"", "0.4.2", false},  {"0.6", "0.6", false},  {"0.x", "0.6", false}};
     for (auto c : cases)
         EXPECT_EQ(DataManager::RequireBelowVersion(c.last, c.need), c.older) << c.last << " " << c.need;
 }
@@ -107,9 +107,11 @@ TEST_F(Compensation, ACodeIsOwedUntilPaidAndPaidOnce) {
 }
 
 TEST(ShippedContent, TheWholeStartUpLoadsAndComesBackTheSame) {
-    const char* content = std::getenv("KELVAND_CONTENT");
-    if (!content) GTEST_SKIP() << "no content folder";
     namespace fs = std::filesystem;
+    // The build puts the content beside the test program; the variable names another folder.
+    const char* env = std::getenv("KELVAND_CONTENT");
+    std::string content = env ? env : (fs::read_symlink("/proc/self/exe").parent_path() / "content").string();
+    if (!fs::exists(fs::path(content) / "table" / "Item.u8csv")) GTEST_SKIP() << "no content folder";
     fs::path dir = fs::temp_directory_path() / ("kelvand_startup_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
