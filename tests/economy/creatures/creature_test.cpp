@@ -1,3 +1,4 @@
+#include "economy/creatures/drop_data.h"
 #include "economy/creatures/object_data.h"
 #include "economy/creatures/t_random_object.h"
 #include "economy/economy_fixture.h"
@@ -60,6 +61,30 @@ TEST(MonsterRow, UnreadableCellsReadAsZero) {
     EXPECT_TRUE(o.isFirstAttack);
     EXPECT_EQ(o.imageName, "enemy");
     EXPECT_EQ(o.atk_damage, 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct Pickups : economy_test::EconomyTest {};
+
+TEST_F(Pickups, GoldGrowsWithTheStageRoundedHalfToEven) {
+    WriteTable("Object", {{"0", "gold", "1", "g", "45", "1", "50", "0"},
+                          {"1", "ruby", "2", "r", "3", "4", "0", "0"},
+                          {"2", "crystal", "3", "c", "15", "3", "0", "0"},
+                          {"3", "potion", "0", "p", "20", "1", "0", "0"},
+                          {"4", "exp", "8", "e", "17", "1", "0", "0"}});
+    for (MoneyType t : {MoneyType::Gold, MoneyType::Ruby})
+        DataManager::inven.money.emplace(t, Money(t));
+    DropData gold(DropKind::GOLD);
+    gold.Load();
+    EXPECT_EQ(gold.Get(3), 2);  // 0.5 × 3 + 1 = 2.5 rounds to the even 2
+    EXPECT_EQ(gold.Get(5), 4);  // 3.5 rounds to 4
+    EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Gold).Get(), 6);
+    DropData ruby(DropKind::RUBY);
+    EXPECT_EQ(ruby.Load().Get(9), 4);
+    EXPECT_EQ(DropData(DropKind::POTION).Load().Get(1), 0);
 }
 
 }  // namespace
