@@ -10,6 +10,7 @@
 #include "foundation/data/data_manager_json.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/text/localization_manager.h"
 #include "platform/core/composite_format.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -272,6 +273,40 @@ bool Skill::isSuccessArtifact(SkillEffectType type) {
 float Skill::GetArtifactEffectValue(SkillEffectType type) {
     ItemPtr a = FindSkillType(type);
     return a ? GetValue(a->skill_1, a->reinforce) * 0.01f : 0.0f;
+}
+
+std::string Skill::GetDesc(int32_t id) {
+    auto* texts = LocalizationManager::I();
+    return texts ? texts->LoadText(Get(id).nameid) : std::string();
+}
+
+std::string Skill::GetDesc(int32_t id, int level, bool isBeginning) {
+    (void)isBeginning;
+    CheckReinforce(id, level);
+    const SkillEffect& e = EffectOf(id);
+    return ColourDesc(GetDesc(id), e, e.GetValue());
+}
+
+std::string Skill::ColourDesc(std::string t, const SkillEffect& e, float v) {
+    constexpr const char* kColour = "[7EE2FF]";
+    constexpr const char* kEnd = "[-]";
+    if (e.type >= SkillEffectType::AUTO_RUBY_MADE && e.type <= SkillEffectType::AUTO_GODWATER_MADE) {
+        for (size_t at = t.find("{1}"); at != std::string::npos; at = t.find("{1}", at + 10))
+            t.replace(at, 3, std::string(kColour) + "{1}" + kEnd);
+        return engine::FormatText(t, engine::FormatText("{0:N0}", v), engine::FormatText("{0}", e.production_quanity));
+    }
+    size_t i = t.find('+');
+    if (i == std::string::npos) i = t.find('{');
+    if (i != std::string::npos) {
+        t.insert(i, kColour);
+        size_t percent = t.find('%', i);
+        if (percent != std::string::npos)
+            t.insert(percent + 1, kEnd);
+        else if (size_t brace = t.find('}'); brace != std::string::npos)
+            t.insert(brace + 1, kEnd);
+    }
+    const bool whole = v == float(int64_t(v));
+    return engine::FormatText(t, engine::FormatText(whole ? "{0:N0}" : "{0:N}", v));
 }
 
 bool Skill::Reinforce(int32_t id, int level) {

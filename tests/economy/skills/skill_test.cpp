@@ -123,3 +123,27 @@ TEST_F(Skills, LockedOrInstantSkillsNeverStartACoolDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkillText, TheValueIsColouredAndFilled) {
+    SkillEffect plain;
+    plain.type = SkillEffectType::STAT;
+    struct Case {
+        const char* text;
+        float value;
+        const char* shown;
+    } cases[] = {
+        {"Attack +{0}%", 12.5f, "Attack [7EE2FF]+12.50%[-]"},
+        {"Attack {0} up", 1500, "Attack [7EE2FF]1,500[-] up"},
+        {"No value", 3, "No value"},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(Skill::ColourDesc(c.text, plain, c.value), c.shown) << c.text;
+    SkillEffect made;
+    made.type = SkillEffectType::AUTO_RUBY_MADE;
+    made.production_quanity = 2;
+    EXPECT_EQ(Skill::ColourDesc("{1} rubies every {0} s", made, 60), "[7EE2FF]2[-] rubies every 60 s");
+}
+
+}  // namespace
