@@ -40,12 +40,26 @@ inline std::vector<std::string> Row(int width, std::map<int, std::string> cells)
 
 /// An "Item" row: id, kind, grade, sort order and the cells given (column → text) over sensible defaults:
 /// levels with experience, automatic levelling off, gold level-ups, no price.
-inline std::vector<std::string> ItemRow(int id, int kind, int grade, int sortOrder, std::map<int, std::string> more = {}) {
-    std::map<int, std::string> cells = {{0, std::to_string(id)}, {1, std::to_string(kind)}, {2, "1"},
-                                        {3, std::to_string(grade)}, {7, std::to_string(sortOrder)},
-                                        {21, "100"}, {22, "10"}, {27, "1.5"}, {28, "2"},
-                                        {30, "1"}, {32, "1"}, {34, "1"}, {35, "2"}, {40, "pic"}, {41, ""},
-                                        {16, ""}, {42, ""}, {43, ""}};
+inline std::vector<std::string> ItemRow(int id, int kind, int grade, int sortOrder,
+                                        std::map<int, std::string> more = {}) {
+    std::map<int, std::string> cells = {{0, std::to_string(id)},
+                                        {1, std::to_string(kind)},
+                                        {2, "1"},
+                                        {3, std::to_string(grade)},
+                                        {7, std::to_string(sortOrder)},
+                                        {21, "100"},
+                                        {22, "10"},
+                                        {27, "1.5"},
+                                        {28, "2"},
+                                        {30, "1"},
+                                        {32, "1"},
+                                        {34, "1"},
+                                        {35, "2"},
+                                        {40, "pic"},
+                                        {41, ""},
+                                        {16, ""},
+                                        {42, ""},
+                                        {43, ""}};
     for (auto& [c, v] : more)
         cells[c] = v;
     return Row(48, cells);
@@ -70,8 +84,17 @@ struct EconomyTest : ::testing::Test {
         std::vector<std::vector<std::string>> grades;
         for (int g = 1; g <= 10; ++g) {
             auto n = [&](int k) { return std::to_string(k * g); };
-            grades.push_back(Row(21, {{0, n(1)}, {2, "g"}, {3, std::to_string(2 * g + 1)}, {4, "1"}, {5, n(40)},
-                                      {6, n(10)}, {7, n(5)}, {8, n(2)}, {9, n(100)}, {10, "10"}, {11, n(7)},
+            grades.push_back(Row(21, {{0, n(1)},
+                                      {2, "g"},
+                                      {3, std::to_string(2 * g + 1)},
+                                      {4, "1"},
+                                      {5, n(40)},
+                                      {6, n(10)},
+                                      {7, n(5)},
+                                      {8, n(2)},
+                                      {9, n(100)},
+                                      {10, "10"},
+                                      {11, n(7)},
                                       {12, n(3)}}));
         }
         WriteTable("Grade", grades);
@@ -79,9 +102,14 @@ struct EconomyTest : ::testing::Test {
         // have 1000 + 10 l hit points and 50 + l attack.
         std::vector<std::vector<std::string>> levels;
         for (int l = 0; l < 220; ++l) {
-            std::map<int, std::string> cells{{0, std::to_string(l + 1)}, {1, std::to_string(100 * (l + 1))},
-                                             {2, std::to_string(1000 + 10 * l)}, {3, std::to_string(50 + l)},
-                                             {4, "5"}, {5, "150"}, {9, "1"}, {10, "2"}};
+            std::map<int, std::string> cells{{0, std::to_string(l + 1)},
+                                             {1, std::to_string(100 * (l + 1))},
+                                             {2, std::to_string(1000 + 10 * l)},
+                                             {3, std::to_string(50 + l)},
+                                             {4, "5"},
+                                             {5, "150"},
+                                             {9, "1"},
+                                             {10, "2"}};
             for (int g = 1; g <= 10; ++g)
                 cells[11 + g] = std::to_string(10 * g * (l + 1));
             levels.push_back(Row(22, cells));
@@ -96,10 +124,11 @@ struct EconomyTest : ::testing::Test {
         WriteTable("Access_Reward", away);
         WriteTable("Blacksmith", {Row(8, {{0, "1"}, {4, "1"}, {5, "10"}, {7, "1"}}),
                                   Row(8, {{0, "2"}, {4, "1"}, {5, "4"}, {7, "1"}})});
-        WriteTable("Character", {Row(13, {{0, "1"}, {1, "1"}, {4, "1"}, {5, "60"}, {10, "hero"}, {11, "f"}, {12, "s"}}),
-                                 Row(13, {{0, "2"}, {1, "1"}, {4, "1"}, {5, "200"}, {10, "hero2"}, {11, "f"}, {12, "s"}}),
-                                 Row(13, {{0, "3"}, {1, "2"}, {4, "1"}, {5, "60"}, {10, "sp"}, {11, "f"}, {12, "s"}}),
-                                 Row(13, {{0, "4"}, {1, "2"}, {4, "1"}, {5, "200"}, {10, "sp2"}, {11, "f"}, {12, "s"}})});
+        WriteTable("Character",
+                   {Row(13, {{0, "1"}, {1, "1"}, {4, "1"}, {5, "60"}, {10, "hero"}, {11, "f"}, {12, "s"}}),
+                    Row(13, {{0, "2"}, {1, "1"}, {4, "1"}, {5, "200"}, {10, "hero2"}, {11, "f"}, {12, "s"}}),
+                    Row(13, {{0, "3"}, {1, "2"}, {4, "1"}, {5, "60"}, {10, "sp"}, {11, "f"}, {12, "s"}}),
+                    Row(13, {{0, "4"}, {1, "2"}, {4, "1"}, {5, "200"}, {10, "sp2"}, {11, "f"}, {12, "s"}})});
     }
     void TearDown() override {
         DataManager::ResetStatics();
@@ -150,9 +179,18 @@ struct EconomyTest : ::testing::Test {
     }
     /// A "Skill" row: id, its effect, whom it serves, and the cells given.
     static std::vector<std::string> SkillRow(int id, int effect, int target, std::map<int, std::string> more = {}) {
-        std::map<int, std::string> cells = {{0, std::to_string(id)}, {1, "2"}, {9, ""}, {11, std::to_string(effect)},
-                                            {16, std::to_string(target)}, {24, "1"}, {30, "10"}, {31, ""},
-                                            {32, ""}, {33, ""}, {34, ""}, {37, ""}};
+        std::map<int, std::string> cells = {{0, std::to_string(id)},
+                                            {1, "2"},
+                                            {9, ""},
+                                            {11, std::to_string(effect)},
+                                            {16, std::to_string(target)},
+                                            {24, "1"},
+                                            {30, "10"},
+                                            {31, ""},
+                                            {32, ""},
+                                            {33, ""},
+                                            {34, ""},
+                                            {37, ""}};
         for (auto& [c, v] : more)
             cells[c] = v;
         return Row(40, cells);
@@ -160,8 +198,11 @@ struct EconomyTest : ::testing::Test {
     /// A "Skill_Effect" row: id, type, application, plain value, and the cells given.
     static std::vector<std::string> EffectRow(int id, int type, int percentageType, float value,
                                               std::map<int, std::string> more = {}) {
-        std::map<int, std::string> cells = {{0, std::to_string(id)}, {1, std::to_string(type)}, {4, ""},
-                                            {6, std::to_string(value)}, {7, std::to_string(percentageType)}};
+        std::map<int, std::string> cells = {{0, std::to_string(id)},
+                                            {1, std::to_string(type)},
+                                            {4, ""},
+                                            {6, std::to_string(value)},
+                                            {7, std::to_string(percentageType)}};
         for (auto& [c, v] : more)
             cells[c] = v;
         return Row(14, cells);

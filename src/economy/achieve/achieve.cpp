@@ -31,20 +31,27 @@ int32_t TargetIdOf(const AchieveData& a) {
         case C::ItemReinforce:
         case C::ItemRankUp:
         case C::ArtifactReinforce:
-        case C::ArtifactRankUp: return a.targetItemId;
+        case C::ArtifactRankUp:
+            return a.targetItemId;
         case C::FieldClear:
         case C::DungeonClear:
         case C::DungeonStage:
-        case C::DungeonEnter: return a.targetStageId;
-        case C::AchieveItemType: return int32_t(a.targetItemType);
+        case C::DungeonEnter:
+            return a.targetStageId;
+        case C::AchieveItemType:
+            return int32_t(a.targetItemType);
         case C::AchieveLevel:
-        case C::AchieveRank: return a.targetCharacterType;
+        case C::AchieveRank:
+            return a.targetCharacterType;
         case C::AchieveSkillLevel:
         case C::UseSkill:
-        case C::GainSkill: return a.targetSkillId;
+        case C::GainSkill:
+            return a.targetSkillId;
         case C::CharacterStat:
-        case C::SpiritStat: return int32_t(a.targetStatId);
-        default: return 0;
+        case C::SpiritStat:
+            return int32_t(a.targetStatId);
+        default:
+            return 0;
     }
 }
 
@@ -176,7 +183,8 @@ void Achieve::AddValue(int32_t value, AchieveCategory category, int32_t id, bool
             a.setValue(a.currentValue + value);
             CheckAchieveData(a);
         }
-    if (category == AchieveCategory::BossMonster) bossCount = int32_t(std::clamp<int64_t>(int64_t(bossCount) + value, INT32_MIN, INT32_MAX));
+    if (category == AchieveCategory::BossMonster)
+        bossCount = int32_t(std::clamp<int64_t>(int64_t(bossCount) + value, INT32_MIN, INT32_MAX));
     if (save) SaveDataAsync();
 }
 
@@ -199,8 +207,11 @@ void Achieve::CheckAchieveData(AchieveData& row) {
             if (row.isActive && !row.isDone) missionAlarm = true;
             break;
         case AchieveType::Tutorial:
-        case AchieveType::PlatformLeaderboard: row.isDone = true; break;
-        default: break;
+        case AchieveType::PlatformLeaderboard:
+            row.isDone = true;
+            break;
+        default:
+            break;
     }
     if (!row.isRepeat) row.setValue(row.recodeValue);
 }

@@ -3,7 +3,13 @@
 
 #include <cstdint>
 
-enum class AchieveType : int32_t { Mission = 1, Quest = 2, Tutorial = 3, PlatformLeaderboard = 4, PlatformAchievement = 5 };
+enum class AchieveType : int32_t {
+    Mission = 1,
+    Quest = 2,
+    Tutorial = 3,
+    PlatformLeaderboard = 4,
+    PlatformAchievement = 5
+};
 
 enum class TargetStat : int32_t {
     none = 0,

@@ -101,7 +101,8 @@ bool Artifact::BuyAdvanced(const ArtifactData*& row, ItemPtr& item) {
         lastWarning = kTextNothingToDraw;
         return false;
     }
-    if (!DataManager::inven.GetMoney(Global::T_Rare_Artifact_Buy_Cost_Type).AddValue(-engine::BigInt(advancedBuyCost), true)) {
+    if (!DataManager::inven.GetMoney(Global::T_Rare_Artifact_Buy_Cost_Type)
+             .AddValue(-engine::BigInt(advancedBuyCost), true)) {
         lastWarning = kTextNoMoney;
         return false;
     }
@@ -163,7 +164,9 @@ ItemPtr Artifact::Upgrade(const ItemPtr& record) {
             DataManager::inven.GetItem(record);
             Inven::CheckInvenCommonData();
             break;
-        case ArtifactAction::LEVEL: record->Reinforce(); break;
+        case ArtifactAction::LEVEL:
+            record->Reinforce();
+            break;
         case ArtifactAction::RANK: {
             ItemPtr next = DataManager::item.MakeFresh(record->rankup_item_id);
             if (!next) break;
@@ -173,7 +176,8 @@ ItemPtr Artifact::Upgrade(const ItemPtr& record) {
             if (auto* input = InputManager::I()) input->Refresh();
             break;
         }
-        case ArtifactAction::NONE: break;
+        case ArtifactAction::NONE:
+            break;
     }
     DataManager::inven.CheckArtifact();
     DataManager::skill.SaveData();

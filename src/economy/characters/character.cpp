@@ -50,15 +50,33 @@ ItemPtr Character::FindData(const std::vector<ItemPtr>& list, int32_t id) {
 
 std::string Character::ToJson() const {
     CharacterSave s{{objectData.id, objectData.level, objectData.exp},
-                    weaponId, shieldId, auraId, ringId, costumeid, runeTrianglePK, runeSquarePK,
-                    currentHp, currentStage, isClear, isGame};
+                    weaponId,
+                    shieldId,
+                    auraId,
+                    ringId,
+                    costumeid,
+                    runeTrianglePK,
+                    runeSquarePK,
+                    currentHp,
+                    currentStage,
+                    isClear,
+                    isGame};
     return engine::WriteJson(s);
 }
 
 bool Character::FromJson(std::string_view text) {
     CharacterSave s{{objectData.id, objectData.level, objectData.exp},
-                    weaponId, shieldId, auraId, ringId, costumeid, runeTrianglePK, runeSquarePK,
-                    currentHp, currentStage, isClear, isGame};
+                    weaponId,
+                    shieldId,
+                    auraId,
+                    ringId,
+                    costumeid,
+                    runeTrianglePK,
+                    runeSquarePK,
+                    currentHp,
+                    currentStage,
+                    isClear,
+                    isGame};
     std::string error;
     bool ok = engine::ReadJsonInto(text, s, &error);
     if (!ok) engine::Log::Error("Error LOADTEXT " + error);
@@ -137,7 +155,9 @@ void Character::SyncData() {
 
     for (const ItemPtr& worn : {weapon, shield, aura, ring})
         if (worn) worn->ApplySkill(r);
-    // Rune abilities are applied here once runes are kept.
+    RuneList& runes = DataManager::inven.runeList;
+    for (int32_t key : {runeTrianglePK, runeSquarePK})
+        if (const RuneData* worn = runes.Find(key)) worn->ApplySkill(r);
     for (const ItemPtr& c : inven.costumeList.list)
         c->ApplySkill(r);
     ApplyArtifacts(r);
@@ -156,18 +176,30 @@ void Character::RaiseStatAchievements() {
     auto whole = [](float v) { return engine::BigInt(engine::RoundToInt<int64_t>(v)); };
     auto statOf = [&](TargetStat stat) -> engine::BigInt {
         switch (stat) {
-            case TargetStat::hp: return r.hp;
-            case TargetStat::atk: return r.atk;
-            case TargetStat::critical_rate: return whole(r.criticalPer);
-            case TargetStat::critical_damage: return whole(r.criticalDmg);
-            case TargetStat::dodge_rate: return whole(r.dodgePer);
-            case TargetStat::atk_height: return whole(r.attackRangeHeight);
-            case TargetStat::atk_width: return whole(r.attackRangeWidth);
-            case TargetStat::atk_speed: return whole(r.attackSpeed);
-            case TargetStat::move_speed: return whole(r.moveSpeed);
-            case TargetStat::exp: return r.exp;
-            case TargetStat::level: return r.level;
-            default: return 0;
+            case TargetStat::hp:
+                return r.hp;
+            case TargetStat::atk:
+                return r.atk;
+            case TargetStat::critical_rate:
+                return whole(r.criticalPer);
+            case TargetStat::critical_damage:
+                return whole(r.criticalDmg);
+            case TargetStat::dodge_rate:
+                return whole(r.dodgePer);
+            case TargetStat::atk_height:
+                return whole(r.attackRangeHeight);
+            case TargetStat::atk_width:
+                return whole(r.attackRangeWidth);
+            case TargetStat::atk_speed:
+                return whole(r.attackSpeed);
+            case TargetStat::move_speed:
+                return whole(r.moveSpeed);
+            case TargetStat::exp:
+                return r.exp;
+            case TargetStat::level:
+                return r.level;
+            default:
+                return 0;
         }
     };
     auto raise = [&](AchieveData& row, const engine::BigInt& v) {
@@ -185,7 +217,8 @@ void Character::ApplyArtifacts(ObjectData& r) {
     // Of each family (sort order) only the highest grade counts, the first of equal grades.
     std::vector<ItemPtr> best;
     for (const ItemPtr& a : DataManager::inven.artifactList.list) {
-        auto it = std::find_if(best.begin(), best.end(), [&](const ItemPtr& b) { return b->sort_order == a->sort_order; });
+        auto it =
+            std::find_if(best.begin(), best.end(), [&](const ItemPtr& b) { return b->sort_order == a->sort_order; });
         if (it == best.end())
             best.push_back(a);
         else if (int(a->grade) > int((*it)->grade))
@@ -219,7 +252,8 @@ void Character::EquipItem(const ItemPtr& item) {
             costume = item;
             costumeid = item->id;
             break;
-        default: break;
+        default:
+            break;
     }
     SyncData();
     SaveData();
@@ -232,6 +266,21 @@ void Character::UnequipItem(const ItemPtr& item) {
         costume = nullptr;
         costumeid = 0;
     }
+    SyncData();
+    SaveData();
+}
+
+void Character::EquipRune(const RuneData& rune) {
+    const BaseRune* base = rune.get_baseData();
+    if (base && base->category == ItemCategory::RuneSquare) runeSquarePK = rune.pk;
+    if (base && base->category == ItemCategory::RuneTriangle) runeTrianglePK = rune.pk;
+    SyncData();
+    SaveData();
+}
+
+void Character::UnequipRune(const RuneData& rune) {
+    if (runeTrianglePK == rune.pk) runeTrianglePK = 0;
+    if (runeSquarePK == rune.pk) runeSquarePK = 0;
     SyncData();
     SaveData();
 }

@@ -10,6 +10,7 @@
 #include "economy/creatures/object_data.h"
 #include "economy/items/item.h"
 #include "economy/items/t_character.h"
+#include "economy/runes/rune.h"
 
 class Character {
 public:
@@ -36,6 +37,8 @@ public:
     void EquipItem(const ItemPtr& item);
     /// Only a worn costume can be taken off; anything else stays worn.
     void UnequipItem(const ItemPtr& item);
+    void EquipRune(const RuneData& rune);
+    void UnequipRune(const RuneData& rune);
     void Evolution();
     /// Adds experience and levels up while it covers the need, up to the character's top level.
     void IncreaseExp(int64_t value);

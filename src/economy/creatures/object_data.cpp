@@ -94,8 +94,10 @@ ObjectData ObjectData::Clone(int32_t stageNum, const StageData& stageData) const
     if (stageNum == 0) return c;
     auto grow = [&](const StageData& row, int64_t steps) {
         const bool boss = type == 2;
-        c.hp = engine::SaturatingAdd(c.hp, engine::SaturatingMul(steps, boss ? row.increase_boss_hp_per : row.increase_hp_per));
-        c.atk = engine::SaturatingAdd(c.atk, engine::SaturatingMul(steps, boss ? row.increase_boss_atk_per : row.increase_atk_per));
+        c.hp = engine::SaturatingAdd(
+            c.hp, engine::SaturatingMul(steps, boss ? row.increase_boss_hp_per : row.increase_hp_per));
+        c.atk = engine::SaturatingAdd(
+            c.atk, engine::SaturatingMul(steps, boss ? row.increase_boss_atk_per : row.increase_atk_per));
     };
     if (stageData.type_area == StageArea::Field) {
         const StageData* row = DataManager::stage.FindFieldStage(stageData.id);

@@ -26,9 +26,8 @@ void TRandomObject::LoadData() {
 
 const RandomObjectData& TRandomObject::Pick(int roll) const {
     if (randomObjects.empty()) throw std::logic_error("no random objects loaded");
-    return randomObjects[PickByPercent(randomObjects, roll, [](const RandomObjectData& r) {
-        return r.appear_percentage;
-    })];
+    return randomObjects[PickByPercent(randomObjects, roll,
+                                       [](const RandomObjectData& r) { return r.appear_percentage; })];
 }
 
 const RandomObjectData& TRandomObject::GetRandomObject() const {

@@ -6,7 +6,16 @@
 #include <vector>
 
 /// What a thrown-out object pays.
-enum class ObjectType : int32_t { Gold = 1, Ruby = 2, Crystal = 3, Jelly = 4, Medal = 5, Divine = 6, Skill = 7, Exp = 8 };
+enum class ObjectType : int32_t {
+    Gold = 1,
+    Ruby = 2,
+    Crystal = 3,
+    Jelly = 4,
+    Medal = 5,
+    Divine = 6,
+    Skill = 7,
+    Exp = 8
+};
 
 struct RandomObjectData {
     int32_t id = 0;

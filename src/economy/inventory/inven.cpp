@@ -19,13 +19,20 @@ constexpr MoneyType kCurrencies[] = {MoneyType::Gold,  MoneyType::Ruby,  MoneyTy
 
 int StartAmount(MoneyType type) {
     switch (type) {
-        case MoneyType::Gold: return Global::T_START_GOLD;
-        case MoneyType::Ruby: return Global::T_START_RUBY;
-        case MoneyType::Crystal: return Global::T_START_CRYSTAL;
-        case MoneyType::Jelly: return Global::T_START_JELLY;
-        case MoneyType::Medal: return Global::T_START_MEDAL;
-        case MoneyType::Divine: return Global::T_START_DIVINE;
-        default: return 0;
+        case MoneyType::Gold:
+            return Global::T_START_GOLD;
+        case MoneyType::Ruby:
+            return Global::T_START_RUBY;
+        case MoneyType::Crystal:
+            return Global::T_START_CRYSTAL;
+        case MoneyType::Jelly:
+            return Global::T_START_JELLY;
+        case MoneyType::Medal:
+            return Global::T_START_MEDAL;
+        case MoneyType::Divine:
+            return Global::T_START_DIVINE;
+        default:
+            return 0;
     }
 }
 
@@ -63,21 +70,32 @@ ItemList* Inven::ListOf(ItemKind kind) {
 
 const ItemList* Inven::ListOf(ItemKind kind) const {
     switch (kind) {
-        case ItemKind::WEAPON: return &weaponList;
-        case ItemKind::SHIELD: return &shieldList;
-        case ItemKind::ACC: return &accList;
+        case ItemKind::WEAPON:
+            return &weaponList;
+        case ItemKind::SHIELD:
+            return &shieldList;
+        case ItemKind::ACC:
+            return &accList;
         case ItemKind::ARTIFACT:
-        case ItemKind::RARE_ARTIFACT: return &artifactList;
-        case ItemKind::DELIVERY: return &deliveryList;
-        case ItemKind::CRAFT: return &materialList;
-        case ItemKind::COSTUME: return &costumeList;
-        default: return nullptr;
+        case ItemKind::RARE_ARTIFACT:
+            return &artifactList;
+        case ItemKind::DELIVERY:
+            return &deliveryList;
+        case ItemKind::CRAFT:
+            return &materialList;
+        case ItemKind::COSTUME:
+            return &costumeList;
+        default:
+            return nullptr;
     }
 }
 
 void Inven::LoadData() {
     for (ItemList* l : AllLists())
         l->Load();
+    runeList.Load();
+    for (RuneData& r : runeList.list)
+        r.UpdateAbilityData();
 
     std::set<int> tableIds;
     for (const ItemPtr& row : DataManager::item.list) {
@@ -175,6 +193,7 @@ void Inven::CheckList(ItemList& list, const ItemPtr& row) {
 void Inven::SaveData() {
     for (ItemList* l : AllLists())
         l->Save();
+    runeList.Save();
     for (auto& [type, m] : money)
         m.SaveData();
     DataManager::SAVEDATA(DataManager::LEVEL_DUNGEON_KEY, std::to_string(LevelDungeon));
@@ -183,6 +202,7 @@ void Inven::SaveData() {
 
 void Inven::SaveItem(const ItemData& item) {
     if (const ItemList* l = ListOf(item.type)) l->Save();
+    if (item.type == ItemKind::RUNE) runeList.Save();
 }
 
 ItemPtr Inven::FindItemData(int id) const {
@@ -253,8 +273,11 @@ void Inven::RankUp(const ItemPtr& before, const ItemPtr& after) {
         case ItemKind::ACC:
         case ItemKind::ARTIFACT:
         case ItemKind::CRAFT:
-        case ItemKind::COSTUME: ChangeItem(*ListOf(before->type), before, after); break;
-        default: break;
+        case ItemKind::COSTUME:
+            ChangeItem(*ListOf(before->type), before, after);
+            break;
+        default:
+            break;
     }
     SaveData();
 }

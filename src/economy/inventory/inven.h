@@ -6,6 +6,7 @@
 
 #include "economy/inventory/item_list.h"
 #include "economy/inventory/money.h"
+#include "economy/runes/rune.h"
 
 class Inven {
 public:
@@ -13,6 +14,7 @@ public:
 
     ItemData CommonData;
     ItemList weaponList, shieldList, accList, artifactList, deliveryList, materialList, costumeList;
+    RuneList runeList;
     int32_t LevelDungeon = 0;
     int32_t LevelPortal = 0;
     std::map<MoneyType, Money> money;

@@ -5,13 +5,20 @@
 
 const char* MoneyKey(MoneyType type) {
     switch (type) {
-        case MoneyType::Gold: return "Gold";
-        case MoneyType::Ruby: return "Ruby";
-        case MoneyType::Crystal: return "Crystal";
-        case MoneyType::Jelly: return "Jelly";
-        case MoneyType::Medal: return "Medal";
-        case MoneyType::Divine: return "Divine";
-        default: return "None";
+        case MoneyType::Gold:
+            return "Gold";
+        case MoneyType::Ruby:
+            return "Ruby";
+        case MoneyType::Crystal:
+            return "Crystal";
+        case MoneyType::Jelly:
+            return "Jelly";
+        case MoneyType::Medal:
+            return "Medal";
+        case MoneyType::Divine:
+            return "Divine";
+        default:
+            return "None";
     }
 }
 

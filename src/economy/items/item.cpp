@@ -44,8 +44,8 @@ ItemPtr Item::MakeFresh(int id) const {
 std::vector<ItemPtr> Item::GetBuyItemList(ItemKind kind, ItemCategory category) const {
     const Inven& inven = DataManager::inven;
     const bool forSaleOnly = kind == ItemKind::WEAPON || kind == ItemKind::SHIELD || kind == ItemKind::ARTIFACT;
-    const bool unownedOnly = forSaleOnly || kind == ItemKind::ACC || kind == ItemKind::DELIVERY ||
-                             kind == ItemKind::COSTUME;
+    const bool unownedOnly =
+        forSaleOnly || kind == ItemKind::ACC || kind == ItemKind::DELIVERY || kind == ItemKind::COSTUME;
     std::vector<ItemPtr> out;
     for (const auto& r : list) {
         if (r->type != kind) continue;

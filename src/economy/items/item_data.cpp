@@ -88,7 +88,8 @@ int32_t ItemData::MaxLevel() const {
 
 int32_t ItemData::StrokeGain(int32_t hammeringExp, float bonusPercent, int32_t expFactor, float rate) {
     float bonus = bonusPercent * 0.01f * float(hammeringExp);
-    int64_t base = engine::SaturatingMul(expFactor, engine::SaturatingAdd(hammeringExp, engine::RoundToInt<int64_t>(bonus)));
+    int64_t base =
+        engine::SaturatingMul(expFactor, engine::SaturatingAdd(hammeringExp, engine::RoundToInt<int64_t>(bonus)));
     return engine::FloorToInt<int32_t>(float(base) * rate);
 }
 
@@ -192,16 +193,21 @@ int64_t ItemData::GetLevelUpCost() const {
             for (int64_t i = 0; i < level && std::isfinite(c); ++i)
                 c = c + g->levelup_cost_gold_increase_per * c;
             if (std::isinf(c)) return std::numeric_limits<int64_t>::max();
-            float d = MainSkillPercent(type, SkillEffectType::DISCOUNT_WEAPON_LEVELUP,
-                                       SkillEffectType::DISCOUNT_SHIELD_LEVELUP,
-                                       SkillEffectType::DISCOUNT_DELIVERY_LEVELUP);
+            float d =
+                MainSkillPercent(type, SkillEffectType::DISCOUNT_WEAPON_LEVELUP,
+                                 SkillEffectType::DISCOUNT_SHIELD_LEVELUP, SkillEffectType::DISCOUNT_DELIVERY_LEVELUP);
             return engine::RoundToInt<int64_t>(c - c * d * 0.01f);
         }
-        case MoneyType::Divine: return linear(g->levelup_cost_divine, g->levelup_cost_divine_increase);
-        case MoneyType::Jelly: return linear(g->levelup_cost_jelly, g->levelup_cost_jelly_increase);
-        case MoneyType::Crystal: return linear(g->levelup_cost_crystal, g->levelup_cost_crystal_increase);
-        case MoneyType::Medal: return linear(g->levelup_cost_medal, g->levelup_cost_medal_increase);
-        default: return 0;
+        case MoneyType::Divine:
+            return linear(g->levelup_cost_divine, g->levelup_cost_divine_increase);
+        case MoneyType::Jelly:
+            return linear(g->levelup_cost_jelly, g->levelup_cost_jelly_increase);
+        case MoneyType::Crystal:
+            return linear(g->levelup_cost_crystal, g->levelup_cost_crystal_increase);
+        case MoneyType::Medal:
+            return linear(g->levelup_cost_medal, g->levelup_cost_medal_increase);
+        default:
+            return 0;
     }
 }
 

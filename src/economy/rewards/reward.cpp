@@ -35,7 +35,8 @@ constexpr Payout kPayouts[] = {
 
 void Credit(MoneyType type, int64_t amount) {
     // Credited here: the flight of coins from the hero only shows this payment.
-    if (amount != 0 && DataManager::inven.money.contains(type)) DataManager::inven.GetMoney(type).AddValue(amount, true);
+    if (amount != 0 && DataManager::inven.money.contains(type))
+        DataManager::inven.GetMoney(type).AddValue(amount, true);
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ bool ShopData::DailybuyEnable() {
 
 bool ShopData::isGainAble() const {
     switch (gain_type) {
-        case ShopGainType::None: return true;
+        case ShopGainType::None:
+            return true;
         case ShopGainType::Item: {
             ItemPtr item = DataManager::inven.FindItemData(gain_item_id);
             return item && item->reinforce >= gain_level;
@@ -161,8 +162,10 @@ void ShopData::Purchase(const std::function<void(PurchaseResult)>& action) {
                 return report(PurchaseResult::Fail);
             break;
         case BuyType::LeaderFirst:
-        case BuyType::Free: break;
-        default: throw std::out_of_range("buy_type " + std::to_string(int(buy_type)));
+        case BuyType::Free:
+            break;
+        default:
+            throw std::out_of_range("buy_type " + std::to_string(int(buy_type)));
     }
     SuccessPurchase(true);
     report(PurchaseResult::Success);
@@ -174,7 +177,8 @@ void ShopData::SuccessPurchase(bool save) {
         engine::Log::Info("Purchase Fail... Product is already in stock");
         return;
     }
-    purchase_num = is_rebuy_able ? (purchase_num < std::numeric_limits<int32_t>::max() ? purchase_num + 1 : purchase_num) : 1;
+    purchase_num =
+        is_rebuy_able ? (purchase_num < std::numeric_limits<int32_t>::max() ? purchase_num + 1 : purchase_num) : 1;
     if (daily_buy_count != 0 && purchase_num >= daily_buy_count)
         daily_cooltime = Now().Date().AddDays(1).ToDateString();
     GetGoods();
@@ -192,7 +196,8 @@ void ShopData::GetGoods() {
     auto granted = shop.GetGoodsDatas(goods);
     if (shop_type == ShopType::Auto) {
         for (const GoodsData& g : granted)
-            if (g.type == GoodsType::BoostReinforce) DataManager::achieve.AddValue(1, AchieveCategory::AutoHammering, 0);
+            if (g.type == GoodsType::BoostReinforce)
+                DataManager::achieve.AddValue(1, AchieveCategory::AutoHammering, 0);
         return;
     }
     if (package_type == PackageType::Daily) cooltime = Now().ToDateString();
@@ -212,8 +217,11 @@ void ShopData::GetGoods() {
             case GoodsType::Item:
                 if (ItemPtr item = DataManager::item.FindItem(g.goodsItemId)) DataManager::inven.GetItem(item);
                 break;
-            case GoodsType::BoostExp: shop.AddExpBoost(rebuy_cooltime, false); break;
-            default: break;
+            case GoodsType::BoostExp:
+                shop.AddExpBoost(rebuy_cooltime, false);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -242,14 +250,16 @@ void Shop::LoadData() {
     for (int y = 0; y < kRowCount; ++y) {
         ShopData d;
         d.LoadData(DataXls::Table_Data("Shop", y));
-        (d.shop_type == ShopType::Sweep ? sweepList : d.shop_type == ShopType::Auto ? autoList : shopList)
+        (d.shop_type == ShopType::Sweep  ? sweepList
+         : d.shop_type == ShopType::Auto ? autoList
+                                         : shopList)
             .list.push_back(std::move(d));
     }
     using namespace table_cells;
     for (int y = 0; y < kGoodsRowCount; ++y) {
         const CsvRow& r = DataXls::Table_Data("Goods", y);
-        goods.push_back({Int(r, 0), GoodsType(Int(r, 1)), Int(r, 3), MoneyType(Int(r, 4)), Int(r, 5), Int64(r, 6),
-                         Text(r, 7)});
+        goods.push_back(
+            {Int(r, 0), GoodsType(Int(r, 1)), Int(r, 3), MoneyType(Int(r, 4)), Int(r, 5), Int64(r, 6), Text(r, 7)});
     }
     if (auto saved = saved_state::LoadData<Shop>(DataManager::SHOP_KEY)) {
         autoList.Overwrite(&saved->autoList);
@@ -277,7 +287,8 @@ void Shop::SaveData() {
 }
 
 bool Shop::CheckPermanentGoods(GoodsType type) const {
-    return std::any_of(permanentGoods.begin(), permanentGoods.end(), [&](const GoodsData& g) { return g.type == type; });
+    return std::any_of(permanentGoods.begin(), permanentGoods.end(),
+                       [&](const GoodsData& g) { return g.type == type; });
 }
 
 bool Shop::CheckExpBoost(bool save) {

@@ -10,7 +10,17 @@
 #include "foundation/data/csv_parser.h"
 
 enum class ShopType : int32_t { Auto = 1, Package = 2, Normal = 3, Sweep = 4, Ad = 5, Costume = 6 };
-enum class PackageType : int32_t { Single = 0, Limited = 1, Equipment = 2, Growth = 3, Daily = 4, Artifact = 5, Ad = 6, Costume = 7, COUNT = 8 };
+enum class PackageType : int32_t {
+    Single = 0,
+    Limited = 1,
+    Equipment = 2,
+    Growth = 3,
+    Daily = 4,
+    Artifact = 5,
+    Ad = 6,
+    Costume = 7,
+    COUNT = 8
+};
 enum class ShopGainType : int32_t { None = 0, Item = 1, Level = 2, Daily = 3 };
 enum class BuyType : int32_t { Cash = 1, LeaderFirst = 2, Money = 3, Ads = 4, Free = 5, DailyFree = 6 };
 enum class AddRewardType : int32_t { None = 0, HighStage = 1, Login = 2 };

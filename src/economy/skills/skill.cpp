@@ -10,6 +10,7 @@
 #include "foundation/data/data_manager_json.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/text/localization_manager.h"
 #include "platform/core/composite_format.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -157,42 +158,92 @@ void Skill::ApplySkillEffectPercent(ObjectData& r, int32_t id, int level) {
         case P::NONE: {
             using S = SkillEffectStat;
             switch (e.target_stat) {
-                case S::NONE: break;
+                case S::NONE:
+                    break;
                 case S::CURRENT_HP:
-                case S::MAX_HP: Add(r.hp, OfBase(v, p, double(r.hp_real))); break;
-                case S::ATTACK_DAMAGE: Add(r.atk, OfBase(v, p, double(r.atk_real))); break;
-                case S::CRITICAL_PER: r.criticalPer += v; break;
-                case S::DODGE_PER: r.dodgePer += v; break;
-                case S::ATTACK_SPEED: r.attackSpeed += v; break;
-                case S::MOVE_SPEED: r.moveSpeed += v; break;
-                case S::EXP: r.exp = engine::SaturatingAdd(r.exp, engine::Truncate<int32_t>(v)); break;
-                case S::LEVEL: r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v)); break;
+                case S::MAX_HP:
+                    Add(r.hp, OfBase(v, p, double(r.hp_real)));
+                    break;
+                case S::ATTACK_DAMAGE:
+                    Add(r.atk, OfBase(v, p, double(r.atk_real)));
+                    break;
+                case S::CRITICAL_PER:
+                    r.criticalPer += v;
+                    break;
+                case S::DODGE_PER:
+                    r.dodgePer += v;
+                    break;
+                case S::ATTACK_SPEED:
+                    r.attackSpeed += v;
+                    break;
+                case S::MOVE_SPEED:
+                    r.moveSpeed += v;
+                    break;
+                case S::EXP:
+                    r.exp = engine::SaturatingAdd(r.exp, engine::Truncate<int32_t>(v));
+                    break;
+                case S::LEVEL:
+                    r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v));
+                    break;
                 case S::COOLTIME:
                     if (e.type == SkillEffectType::COOLTIME_MAGIC_MISSILE) r.cooldown_1 += v;
                     if (e.type == SkillEffectType::COOLTIME_ARTOMIC_RAY) r.cooldown_2 += v;
                     if (e.type == SkillEffectType::COOLTIME_METEOR_RAIN) r.cooldown_3 += v;
                     break;
-                default: throw std::out_of_range("target_stat " + std::to_string(int(e.target_stat)));
+                default:
+                    throw std::out_of_range("target_stat " + std::to_string(int(e.target_stat)));
             }
             break;
         }
-        case P::CURRENT_ATTACK_DAMAGE: r.atk_damage += v; break;
-        case P::CURRENT_HIT_DAMAGE: r.hit_datame += v; break;
+        case P::CURRENT_ATTACK_DAMAGE:
+            r.atk_damage += v;
+            break;
+        case P::CURRENT_HIT_DAMAGE:
+            r.hit_datame += v;
+            break;
         case P::CURRENT_HP:
-        case P::MAX_HP: Add(r.hp, OfBase(v, p, double(r.hp_real))); break;
-        case P::CURRENT_ATK: Add(r.atk, OfBase(v, p, double(r.atk_real))); break;
-        case P::CURRENT_CRITICAL: r.criticalPer += v; break;
-        case P::CURRENT_DODGE: r.dodgePer += v; break;
-        case P::CURRENT_ATK_SPEED: r.attackSpeed += v; break;
-        case P::CURRENT_MOVE_SPEED: r.moveSpeed += v; break;
-        case P::CURRENT_EXP: Add(r.exp, OfBase(v, p, double(r.exp))); break;
-        case P::CURRENT_LEVEL: r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v)); break;
-        case P::COUNT_WEAPON: Add(r.atk, count(inven.GetItemNum(ItemKind::WEAPON))); break;
-        case P::COUNT_SHIELD: Add(r.hp, count(inven.GetItemNum(ItemKind::SHIELD))); break;
-        case P::COUNT_BOSS: Add(r.atk, count(DataManager::achieve.bossCount)); break;
-        case P::COUNT_DUNGEON_ENTER: Add(r.atk, count(DataManager::dungeon.GetTotalDungeonEnterNum())); break;
-        case P::COUNT_EQUIP_LEVELUP: Add(r.atk, count(inven.GetLevelupNum())); break;
-        case P::COUNT_EQUIP_RANKUP: Add(r.atk, count(inven.GetRankupNum())); break;
+        case P::MAX_HP:
+            Add(r.hp, OfBase(v, p, double(r.hp_real)));
+            break;
+        case P::CURRENT_ATK:
+            Add(r.atk, OfBase(v, p, double(r.atk_real)));
+            break;
+        case P::CURRENT_CRITICAL:
+            r.criticalPer += v;
+            break;
+        case P::CURRENT_DODGE:
+            r.dodgePer += v;
+            break;
+        case P::CURRENT_ATK_SPEED:
+            r.attackSpeed += v;
+            break;
+        case P::CURRENT_MOVE_SPEED:
+            r.moveSpeed += v;
+            break;
+        case P::CURRENT_EXP:
+            Add(r.exp, OfBase(v, p, double(r.exp)));
+            break;
+        case P::CURRENT_LEVEL:
+            r.level = engine::SaturatingAdd(r.level, engine::Truncate<int32_t>(v));
+            break;
+        case P::COUNT_WEAPON:
+            Add(r.atk, count(inven.GetItemNum(ItemKind::WEAPON)));
+            break;
+        case P::COUNT_SHIELD:
+            Add(r.hp, count(inven.GetItemNum(ItemKind::SHIELD)));
+            break;
+        case P::COUNT_BOSS:
+            Add(r.atk, count(DataManager::achieve.bossCount));
+            break;
+        case P::COUNT_DUNGEON_ENTER:
+            Add(r.atk, count(DataManager::dungeon.GetTotalDungeonEnterNum()));
+            break;
+        case P::COUNT_EQUIP_LEVELUP:
+            Add(r.atk, count(inven.GetLevelupNum()));
+            break;
+        case P::COUNT_EQUIP_RANKUP:
+            Add(r.atk, count(inven.GetRankupNum()));
+            break;
         case P::COUNT_COSTUME: {
             double amount = count(inven.GetItemNum(ItemKind::COSTUME));
             if (e.target_stat == SkillEffectStat::ATTACK_DAMAGE) Add(r.atk, amount);
@@ -222,6 +273,40 @@ bool Skill::isSuccessArtifact(SkillEffectType type) {
 float Skill::GetArtifactEffectValue(SkillEffectType type) {
     ItemPtr a = FindSkillType(type);
     return a ? GetValue(a->skill_1, a->reinforce) * 0.01f : 0.0f;
+}
+
+std::string Skill::GetDesc(int32_t id) {
+    auto* texts = LocalizationManager::I();
+    return texts ? texts->LoadText(Get(id).nameid) : std::string();
+}
+
+std::string Skill::GetDesc(int32_t id, int level, bool isBeginning) {
+    (void)isBeginning;
+    CheckReinforce(id, level);
+    const SkillEffect& e = EffectOf(id);
+    return ColourDesc(GetDesc(id), e, e.GetValue());
+}
+
+std::string Skill::ColourDesc(std::string t, const SkillEffect& e, float v) {
+    constexpr const char* kColour = "[7EE2FF]";
+    constexpr const char* kEnd = "[-]";
+    if (e.type >= SkillEffectType::AUTO_RUBY_MADE && e.type <= SkillEffectType::AUTO_GODWATER_MADE) {
+        for (size_t at = t.find("{1}"); at != std::string::npos; at = t.find("{1}", at + 10))
+            t.replace(at, 3, std::string(kColour) + "{1}" + kEnd);
+        return engine::FormatText(t, engine::FormatText("{0:N0}", v), engine::FormatText("{0}", e.production_quanity));
+    }
+    size_t i = t.find('+');
+    if (i == std::string::npos) i = t.find('{');
+    if (i != std::string::npos) {
+        t.insert(i, kColour);
+        size_t percent = t.find('%', i);
+        if (percent != std::string::npos)
+            t.insert(percent + 1, kEnd);
+        else if (size_t brace = t.find('}'); brace != std::string::npos)
+            t.insert(brace + 1, kEnd);
+    }
+    const bool whole = v == float(int64_t(v));
+    return engine::FormatText(t, engine::FormatText(whole ? "{0:N0}" : "{0:N}", v));
 }
 
 bool Skill::Reinforce(int32_t id, int level) {

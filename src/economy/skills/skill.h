@@ -48,6 +48,12 @@ public:
     bool isSuccessArtifact(SkillEffectType type);
     int32_t isGet2X(SkillEffectType type) { return isSuccessArtifact(type) ? 2 : 1; }
     float GetArtifactEffectValue(SkillEffectType type);
+    /// The skill's name text; empty without the texts.
+    std::string GetDesc(int32_t id);
+    /// The name text filled with the value at a level, the value coloured.
+    std::string GetDesc(int32_t id, int level, bool isBeginning);
+    /// The colouring and filling of a description text, apart from where the text comes from.
+    static std::string ColourDesc(std::string text, const SkillEffect& effect, float value);
     bool isExist(int32_t id) const { return skills.contains(id); }
     /// One upgrade roll of an item skill: its `probability` is the chance in percent.
     bool Reinforce(int32_t id, int level);

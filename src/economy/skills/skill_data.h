@@ -17,8 +17,8 @@ public:
     int32_t reinforce = 0;
     bool unlocked = false;
 
-    int32_t y = 0;                  ///< row in "Skill"
-    engine::DateTime limit_time;    ///< end of the cool-down; the earliest date when ready
+    int32_t y = 0;                ///< row in "Skill"
+    engine::DateTime limit_time;  ///< end of the cool-down; the earliest date when ready
 
     SkillType type = SkillType::Passive;
     SkillDistance distanceType = SkillDistance::None;

@@ -4,7 +4,15 @@
 #include <stdexcept>
 
 #include "economy/achieve/achieve.h"
+#include "economy/characters/character.h"
 #include "economy/daily_reset.h"
+#include "economy/inventory/inven.h"
+#include "economy/rewards/reward.h"
+#include "economy/runes/rune.h"
+#include "economy/skills/skill.h"
+#include "economy/stages/stage_data.h"
+#include "foundation/input/input_manager.h"
+#include "platform/core/numbers.h"
 #include "economy/tables/table_cells.h"
 #include "foundation/clock/time_manager.h"
 #include "foundation/data/data_manager_json.h"
@@ -19,7 +27,6 @@ KELVAND_JSON_RECORD(DungeonData, enter_num_record, enter_num, limit_time, highSt
                     isContinue, isAuto, id)
 KELVAND_JSON_RECORD(DungeonList, list)
 KELVAND_JSON_RECORD(DungeonDamage, best, best_daily, reward_date)
-
 
 void DungeonData::LoadData(const CsvRow& c) {
     using namespace table_cells;
@@ -43,7 +50,8 @@ void DungeonData::LoadData(const CsvRow& c) {
     open_achieve_id = Int(c, 32);
     time_limit = Int(c, 33);
     enter_asset_name = Text(c, 34);
-    if (stage_group_id != 0) DataManager::achieve.SetValue(highStage, AchieveCategory::DungeonClear, stage_group_id, false);
+    if (stage_group_id != 0)
+        DataManager::achieve.SetValue(highStage, AchieveCategory::DungeonClear, stage_group_id, false);
 }
 
 bool DungeonData::IsOpen() {
@@ -67,9 +75,99 @@ void DungeonData::Enter() {
 bool DungeonData::Sweep() {
     if (enter_limit && enter_num >= enter_limit_num) return false;
     Enter();
-    // The range reward of the sweep is paid by the reward rules; the dungeons are stored here.
+    if (normal_stage_group_id + boss_stage_group_id != 0)
+        GetRangedReward(DataManager::spirit, 1, boss_stage_frequency, true);
+    else
+        GetRangedReward(DataManager::character, 1, highStage, true);
     DataManager::dungeon.SaveData();
+    Inven::CheckInvenCommonData();
     return true;
+}
+
+RangedReward DungeonData::GatherRangedReward(int32_t minStageNum, int32_t maxStageNum) const {
+    RangedReward out;
+    struct Source {
+        const StageData* row;
+        bool boss;
+    };
+    std::vector<Source> sources;
+    const TStage& stages = DataManager::stage;
+    if (stage_group_id != 0) {
+        for (const StageData* s : stages.GetDungeonListData(stage_group_id))
+            sources.push_back({s, false});
+    } else {
+        for (const StageData* s : stages.GetDungeonListData(normal_stage_group_id))
+            if (s->sub_group == highStage) sources.push_back({s, false});
+        for (const StageData* s : stages.GetDungeonListData(boss_stage_group_id))
+            if (s->sub_group == highStage) sources.push_back({s, true});
+    }
+    struct Payout {
+        MoneyType type;
+        int32_t RewardData::*base;
+        SkillEffectType doubled;
+    };
+    static constexpr Payout kPayouts[] = {
+        {MoneyType::Gold, &RewardData::fixed_gold, SkillEffectType::GOLD_2X},
+        {MoneyType::Jelly, &RewardData::fixed_jelly, SkillEffectType::JELLY_2X},
+        {MoneyType::Medal, &RewardData::fixed_medal, SkillEffectType::MEDAL_2X},
+        {MoneyType::Crystal, &RewardData::fixed_crystal, SkillEffectType::CRYSTAL_2X},
+        {MoneyType::Divine, &RewardData::fixed_divine, SkillEffectType::DIVINE_2X},
+    };
+    for (const Source& src : sources) {
+        const StageData& row = *src.row;
+        int32_t hi = maxStageNum;
+        if (hi < row.field_start_num) continue;
+        if (row.field_end_num != 0) {
+            if (row.field_end_num < minStageNum) continue;
+            hi = std::min(hi, row.field_end_num);
+        }
+        const int32_t lo = std::max(minStageNum, row.field_start_num);
+        RewardData& r = DataManager::reward.FindReward(row.reward_id);
+        auto counts = [&](int32_t i) {
+            if (boss_stage_frequency == 0) return true;
+            return src.boss == (i % boss_stage_frequency == 0);
+        };
+        auto steps = [&](int32_t i) { return r.increase_frequency == 0 ? 0 : (i - 1) / r.increase_frequency; };
+        if (r.fixed_ruby != 0 && r.ruby_frequency != 0) out.money[MoneyType::Ruby];
+        for (int32_t i = lo; i <= hi; ++i) {
+            if (!counts(i)) continue;
+            if (r.ruby_frequency != 0 && i % r.ruby_frequency == 0) out.money[MoneyType::Ruby] += r.fixed_ruby;
+            float e = r.increase_frequency == 0
+                          ? float(r.fixed_exp)
+                          : r.increase_exp_per * 0.01f * float(r.fixed_exp) * float(steps(i)) + float(r.fixed_exp);
+            out.exp = engine::SaturatingAdd(out.exp, engine::RoundToInt<int64_t>(e));
+        }
+        for (const Payout& p : kPayouts) {
+            const int32_t fixed = r.*p.base;
+            if (fixed <= 0) continue;
+            int64_t sum = 0;
+            for (int32_t i = lo; i <= hi; ++i) {
+                if (!counts(i)) continue;
+                float twice = float(DataManager::skill.isGet2X(p.doubled));
+                float v = r.increase_frequency == 0
+                              ? float(fixed) * twice
+                              : (r.increase_money_per * 0.01f * float(fixed) * float(steps(i)) + float(fixed)) * twice;
+                sum = engine::SaturatingAdd(sum, engine::RoundToInt<int64_t>(v));
+            }
+            out.money[p.type] = engine::SaturatingAdd(out.money[p.type], sum);
+        }
+        if (int32_t rune = r.GetItemReward()) out.runes.push_back(rune);
+    }
+    return out;
+}
+
+RangedReward DungeonData::GetRangedReward(Character& target, int32_t minStageNum, int32_t maxStageNum, bool sweep) {
+    (void)sweep;  // the sweep's result popup shows the same payout
+    RangedReward out = GatherRangedReward(minStageNum, maxStageNum);
+    target.IncreaseExp(out.exp);
+    // Credited here: the flights of coins only show this payment.
+    for (auto& [type, amount] : out.money)
+        if (amount != 0 && DataManager::inven.money.contains(type))
+            DataManager::inven.GetMoney(type).AddValue(amount, true);
+    for (int32_t rune : out.runes)
+        DataManager::rune.New(rune);
+    if (auto* input = InputManager::I()) input->Refresh();
+    return out;
 }
 
 void TDungeon::LoadData() {

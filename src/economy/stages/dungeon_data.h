@@ -6,7 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "economy/inventory/money_type.h"
 #include "foundation/data/csv_parser.h"
+
+#include <map>
+
+class Character;
+
+/// What a range of dungeon stages pays.
+struct RangedReward {
+    std::map<MoneyType, int64_t> money;
+    int64_t exp = 0;
+    std::vector<int32_t> runes;
+};
 
 enum class DungeonType : int32_t { Infinite = 1, Finite = 2, Damage = 3 };
 
@@ -45,8 +57,13 @@ public:
     /// The daily reset check of the one-second tick: stores the dungeons when it ran.
     void CheckTime();
     void Enter();
-    /// An entry without playing; nothing at the daily limit.
+    /// An entry without playing, paid as the stages it skips; nothing at the daily limit.
     bool Sweep();
+    /// Adds up what the stages from min to max of this dungeon pay (currencies doubled by their artifacts, a
+    /// rune roll per stage row).
+    RangedReward GatherRangedReward(int32_t minStageNum, int32_t maxStageNum) const;
+    /// Pays a range: the experience to the target, the currencies and the runes to the player.
+    RangedReward GetRangedReward(Character& target, int32_t minStageNum, int32_t maxStageNum, bool sweep);
 };
 
 /// The damage dungeon's best totals.

@@ -33,8 +33,7 @@ bool ParseWhole(std::string_view t, I& out) {
 }  // namespace
 
 const std::string& Text(const CsvRow& row, int column) {
-    if (column < 0 || column >= int(row.size()))
-        throw std::out_of_range("row has no column " + std::to_string(column));
+    if (column < 0 || column >= int(row.size())) throw std::out_of_range("row has no column " + std::to_string(column));
     return row[column];
 }
 

@@ -5,8 +5,10 @@
 #include "economy/achieve/achieve.h"
 #include "economy/artifacts/artifact.h"
 #include "economy/characters/character.h"
+#include "economy/crafting/craft.h"
 #include "economy/deliveries/delivery.h"
 #include "economy/rewards/access_reward.h"
+#include "economy/runes/rune.h"
 #include "economy/rewards/lucky_box.h"
 #include "economy/rewards/reward.h"
 #include "economy/shop/shop.h"
@@ -52,6 +54,8 @@ NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
 Shop DataManager::shop;
 LuckyBox DataManager::luckybox;
+Craft DataManager::craft;
+Rune DataManager::rune;
 TRandomObject DataManager::randomobject;
 std::map<MoneyType, engine::BigInt> DataManager::recovery;
 
@@ -167,6 +171,7 @@ void DataManager::LoadTableData() {
     shop.LoadData();
     luckybox.LoadData();
     randomobject.LoadData();
+    rune.LoadData();
 }
 
 void DataManager::LoadAllData() {
@@ -175,6 +180,7 @@ void DataManager::LoadAllData() {
     character.LoadData(CHARACTER_DATA_KEY, SkillTarget::Character);
     spirit.LoadData(SPIRIT_DATA_KEY, SkillTarget::Spirit);
     access_reward.LoadData();
+    craft.LoadData();
     for (auto& [id, s] : skill.skills)
         s.IsUnlocked();
     delivery.CheckTime();
@@ -297,6 +303,8 @@ void DataManager::ResetContainers() {
     reward = Reward();
     luckybox = LuckyBox();
     shop = Shop();
+    craft = Craft();
+    rune = Rune();
     skill = Skill();
     level = Level();
     grade = Grade();

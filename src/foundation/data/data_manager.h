@@ -35,6 +35,8 @@ class TStage;
 class Delivery;
 class Artifact;
 class Shop;
+class Craft;
+class Rune;
 class TDungeon;
 class BlackSmith;
 class ItemData;
@@ -94,6 +96,8 @@ public:
     static BlackSmith blacksmith;
     static Shop shop;
     static LuckyBox luckybox;
+    static Craft craft;
+    static Rune rune;
     static TRandomObject randomobject;
     /// The refund collected by the repair pass, per currency.
     static std::map<MoneyType, engine::BigInt> recovery;

@@ -9,10 +9,18 @@ using economy_test::Row;
 /// An "Achieve" row: id, type, repeat, initially active, category, target, prerequisite, reward and the cells given.
 std::vector<std::string> AchieveRow(int id, int type, bool repeat, bool active, int category, int target,
                                     std::map<int, std::string> more = {}) {
-    std::map<int, std::string> cells = {{0, std::to_string(id)}, {1, std::to_string(type)}, {2, repeat ? "1" : "0"},
-                                        {3, active ? "1" : "0"},     {4, std::to_string(category)}, {5, ""},
-                                        {6, ""},                     {7, "6000001"},   {8, std::to_string(target)},
-                                        {9, ""},                     {22, ""},         {23, ""}};
+    std::map<int, std::string> cells = {{0, std::to_string(id)},
+                                        {1, std::to_string(type)},
+                                        {2, repeat ? "1" : "0"},
+                                        {3, active ? "1" : "0"},
+                                        {4, std::to_string(category)},
+                                        {5, ""},
+                                        {6, ""},
+                                        {7, "6000001"},
+                                        {8, std::to_string(target)},
+                                        {9, ""},
+                                        {22, ""},
+                                        {23, ""}};
     for (auto& [c, v] : more)
         cells[c] = v;
     return Row(25, cells);
@@ -31,9 +39,9 @@ struct Achievements : economy_test::EconomyTest {
             AchieveRow(2, kMission, true, true, kNormalMonster, 100),
             AchieveRow(3, kMission, false, true, kItemLevel, 5, {{13, "7"}}),
             AchieveRow(4, kMission, false, true, kItemLevel, 5, {{13, "8"}}),
-            AchieveRow(5, kMission, false, false, kNormalMonster, 1, {{18, "1"}}),               // after row 1
-            AchieveRow(6, kMission, false, false, kNormalMonster, 1, {{18, "1"}, {24, "1"}}),    // ... disabled
-            AchieveRow(7, kMission, false, true, kBossMonster, 2, {{20, "2"}, {21, "30"}}),      // pays 30 rubies
+            AchieveRow(5, kMission, false, false, kNormalMonster, 1, {{18, "1"}}),             // after row 1
+            AchieveRow(6, kMission, false, false, kNormalMonster, 1, {{18, "1"}, {24, "1"}}),  // ... disabled
+            AchieveRow(7, kMission, false, true, kBossMonster, 2, {{20, "2"}, {21, "30"}}),    // pays 30 rubies
         };
         for (auto& r : extra)
             rows.push_back(r);

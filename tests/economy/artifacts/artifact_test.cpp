@@ -12,8 +12,8 @@ struct Artifacts : economy_test::EconomyTest {
         // Two advanced artifacts of grade 1 (top level 3) and one normal artifact chain 401 → 402.
         WriteItems({ItemRow(801, 8, 1, 80), ItemRow(802, 8, 1, 81), ItemRow(401, 4, 1, 40, {{20, "402"}}),
                     ItemRow(402, 4, 2, 40)});
-        std::vector<std::vector<std::string>> rows = {{"1", "2", "801", "6", "0"}, {"2", "2", "802", "6", "0"},
-                                                      {"3", "1", "401", "1", "200"}};
+        std::vector<std::vector<std::string>> rows = {
+            {"1", "2", "801", "6", "0"}, {"2", "2", "802", "6", "0"}, {"3", "1", "401", "1", "200"}};
         while (rows.size() < 46)
             rows.push_back({std::to_string(rows.size() + 1), "3", "0", "0", "0"});
         WriteTable("Main_Aartifact", rows);

@@ -11,10 +11,9 @@ struct Characters : economy_test::EconomyTest {
         EconomyTest::SetUp();
         WriteItems({
             ItemRow(101, 1, 1, 1, {{8, "2"}, {15, "1"}, {23, "3"}}),  // first weapon, level 1: atk 12
-            ItemRow(102, 1, 1, 2, {{8, "1"}}),
-            ItemRow(201, 2, 1, 3, {{8, "1"}, {28, "0.5"}}),           // shield: hp 100
-            ItemRow(301, 3, 1, 4, {{2, "7"}, {8, "1"}}),              // a ring
-            ItemRow(701, 7, 1, 5, {{8, "1"}}),                        // a costume
+            ItemRow(102, 1, 1, 2, {{8, "1"}}), ItemRow(201, 2, 1, 3, {{8, "1"}, {28, "0.5"}}),  // shield: hp 100
+            ItemRow(301, 3, 1, 4, {{2, "7"}, {8, "1"}}),                                        // a ring
+            ItemRow(701, 7, 1, 5, {{8, "1"}}),                                                  // a costume
         });
     }
     void Start() {
@@ -94,8 +93,7 @@ TEST_F(Characters, TheRepairPassWearsTheBestOwnedRank) {
         ItemRow(103, 1, 3, 1),
         ItemRow(201, 2, 1, 3, {{8, "1"}}),
     });
-    DataManager::SAVEDATA("WeaponData",
-                          R"({"list":[{"id":101,"isRankUp":true},{"id":102}],"saveKey":"WeaponData"})");
+    DataManager::SAVEDATA("WeaponData", R"({"list":[{"id":101,"isRankUp":true},{"id":102}],"saveKey":"WeaponData"})");
     Start();
     EXPECT_EQ(hero().weaponId, 101);
     DataManager::CheckInvalid();

@@ -1,3 +1,4 @@
+#include "economy/creatures/drop_data.h"
 #include "economy/creatures/object_data.h"
 #include "economy/creatures/t_random_object.h"
 #include "economy/economy_fixture.h"
@@ -12,7 +13,7 @@ TEST(CreatureDamage, HitsAddTheirBonusAndSpread) {
     EXPECT_EQ(o.DamageWithSpread(false, 0), 110);
     EXPECT_EQ(o.DamageWithSpread(true, 0), 165);
     EXPECT_EQ(o.DamageWithSpread(false, 50), 165);
-    EXPECT_EQ(o.DamageWithSpread(false, 10), 120);  // 0.1 × 110 falls just short of 11 in single precision
+    EXPECT_EQ(o.DamageWithSpread(false, 10), 120);      // 0.1 × 110 falls just short of 11 in single precision
     EXPECT_EQ(o.DamageWithSpread(false, -9.99f), 100);  // the spread is truncated
     Global::T_Damage_Error_Range = 0;
     EXPECT_EQ(o.GetAttackDamage(false), 110);
@@ -26,7 +27,8 @@ TEST_F(RandomObjects, ARollWalksTheSharesAndFallsBackToTheFirst) {
     std::vector<std::vector<std::string>> rows;
     int shares[] = {50, 30, 20};
     for (int i = 0; i < 24; ++i)
-        rows.push_back({std::to_string(i + 1), "1", "0", "10", "0", std::to_string(i < 3 ? shares[i] : 0), "img", "snd"});
+        rows.push_back(
+            {std::to_string(i + 1), "1", "0", "10", "0", std::to_string(i < 3 ? shares[i] : 0), "img", "snd"});
     WriteTable("User_Hammering_Random_Object", rows);
     TRandomObject t;
     t.LoadData();
@@ -59,6 +61,30 @@ TEST(MonsterRow, UnreadableCellsReadAsZero) {
     EXPECT_TRUE(o.isFirstAttack);
     EXPECT_EQ(o.imageName, "enemy");
     EXPECT_EQ(o.atk_damage, 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct Pickups : economy_test::EconomyTest {};
+
+TEST_F(Pickups, GoldGrowsWithTheStageRoundedHalfToEven) {
+    WriteTable("Object", {{"0", "gold", "1", "g", "45", "1", "50", "0"},
+                          {"1", "ruby", "2", "r", "3", "4", "0", "0"},
+                          {"2", "crystal", "3", "c", "15", "3", "0", "0"},
+                          {"3", "potion", "0", "p", "20", "1", "0", "0"},
+                          {"4", "exp", "8", "e", "17", "1", "0", "0"}});
+    for (MoneyType t : {MoneyType::Gold, MoneyType::Ruby})
+        DataManager::inven.money.emplace(t, Money(t));
+    DropData gold(DropKind::GOLD);
+    gold.Load();
+    EXPECT_EQ(gold.Get(3), 2);  // 0.5 × 3 + 1 = 2.5 rounds to the even 2
+    EXPECT_EQ(gold.Get(5), 4);  // 3.5 rounds to 4
+    EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Gold).Get(), 6);
+    DropData ruby(DropKind::RUBY);
+    EXPECT_EQ(ruby.Load().Get(9), 4);
+    EXPECT_EQ(DropData(DropKind::POTION).Load().Get(1), 0);
 }
 
 }  // namespace

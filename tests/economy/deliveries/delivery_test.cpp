@@ -16,7 +16,7 @@ struct Deliveries : economy_test::EconomyTest {
         WriteItems({ItemRow(501, 5, 1, 1, {{8, "1"}, {33, "1"}}), ItemRow(502, 5, 1, 2)});
         std::vector<std::vector<std::string>> rows = {{"1", "1", "501", "1", "800", "1", "3"},
                                                       {"2", "1", "502", "1", "100", "1", "3"},
-                                                      {"3", "0", "501", "1", "100", "1", "3"},   // not in use
+                                                      {"3", "0", "501", "1", "100", "1", "3"},  // not in use
                                                       {"4", "1", "501", "2", "5", "0", "1"}};   // no daily reset
         for (int id = 5; rows.size() < 13; ++id)
             rows.push_back({std::to_string(id), "0", "0", "1", "0", "0", "0"});

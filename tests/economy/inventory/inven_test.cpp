@@ -13,11 +13,11 @@ struct Inventory : economy_test::EconomyTest {
         EconomyTest::SetUp();
         WriteItems({
             ItemRow(101, 1, 1, 1, {{8, "2"}, {15, "2"}, {20, "102"}}),  // worn from the start at level 2
-            ItemRow(102, 1, 2, 1),                                     // its successor, same sort order
-            ItemRow(103, 1, 1, 3, {{11, "1"}, {12, "500"}}),           // for sale
-            ItemRow(201, 2, 1, 4, {{8, "1"}}),                         // owned shield at level 0
-            ItemRow(501, 5, 1, 5),                                     // delivery goods, not owned
-            ItemRow(701, 7, 1, 7),                                     // a costume
+            ItemRow(102, 1, 2, 1),                                      // its successor, same sort order
+            ItemRow(103, 1, 1, 3, {{11, "1"}, {12, "500"}}),            // for sale
+            ItemRow(201, 2, 1, 4, {{8, "1"}}),                          // owned shield at level 0
+            ItemRow(501, 5, 1, 5),                                      // delivery goods, not owned
+            ItemRow(701, 7, 1, 7),                                      // a costume
         });
         Global::T_START_GOLD = 1000;
         Global::T_START_RUBY = 5;
@@ -93,8 +93,9 @@ TEST_F(Inventory, ProgressComesBackAfterARestartAndUnknownItemsAreDropped) {
 TEST_F(Inventory, StoredListsHoldOnlyTheProgressMembers) {
     Load();
     inven().weaponList.Save();
-    EXPECT_EQ(DataManager::LOADDATA("WeaponData", ""),
-              R"({"list":[{"id":101,"reinforce":2,"reinforceRestore":0,"isRankUp":false,"exp":0}],"saveKey":"WeaponData"})");
+    EXPECT_EQ(
+        DataManager::LOADDATA("WeaponData", ""),
+        R"({"list":[{"id":101,"reinforce":2,"reinforceRestore":0,"isRankUp":false,"exp":0}],"saveKey":"WeaponData"})");
 }
 
 TEST_F(Inventory, GettingAnOwnedItemKeepsItsLevel) {

@@ -16,12 +16,12 @@ struct ItemGrowth : economy_test::EconomyTest {
     void SetUp() override {
         EconomyTest::SetUp();
         WriteItems({
-            ItemRow(1, 1, 1, 1),                                // weapon, grade 1 (top level 3)
-            ItemRow(2, 1, 1, 1, {{33, "1"}}),                   // weapon that levels itself
-            ItemRow(3, 1, 1, 1, {{33, "1"}, {46, "100"}}),      // ... and needs no experience
-            ItemRow(4, 2, 2, 2, {{32, "6"}}),                   // shield, grade 2, divine level-ups
-            ItemRow(5, 1, 1, 1, {{32, "2"}}),                   // ruby level-ups are free
-            ItemRow(6, 5, 1, 6, {{33, "1"}}),                   // delivery goods
+            ItemRow(1, 1, 1, 1),                            // weapon, grade 1 (top level 3)
+            ItemRow(2, 1, 1, 1, {{33, "1"}}),               // weapon that levels itself
+            ItemRow(3, 1, 1, 1, {{33, "1"}, {46, "100"}}),  // ... and needs no experience
+            ItemRow(4, 2, 2, 2, {{32, "6"}}),               // shield, grade 2, divine level-ups
+            ItemRow(5, 1, 1, 1, {{32, "2"}}),               // ruby level-ups are free
+            ItemRow(6, 5, 1, 6, {{33, "1"}}),               // delivery goods
         });
         LoadItemTables();
     }

@@ -30,8 +30,11 @@ TEST_F(TimeAway, TheLongestStepReachedAtTheStageIsOfferedOnce) {
         int stage;
         MoneyType type;
         int64_t value;
-    } cases[] = {{130, 40, MoneyType::Gold, 300}, {70, 40, MoneyType::Gold, 100}, {70, 60, MoneyType::Ruby, 5},
-                 {59, 60, MoneyType::None, 0}, {-600, 60, MoneyType::None, 0}};  // the clock set back pays nothing
+    } cases[] = {{130, 40, MoneyType::Gold, 300},
+                 {70, 40, MoneyType::Gold, 100},
+                 {70, 60, MoneyType::Ruby, 5},
+                 {59, 60, MoneyType::None, 0},
+                 {-600, 60, MoneyType::None, 0}};  // the clock set back pays nothing
     for (auto c : cases) {
         DataManager::achieve.highStage = c.stage;
         DataManager::SAVEDATA("LastAccessTime", engine::DateTime::Now(clock).ToString());

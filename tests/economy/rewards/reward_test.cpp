@@ -13,8 +13,18 @@ struct Rewards : economy_test::EconomyTest {
         // Reward 1: 100 gold growing 10 % every 5 stages, 20 experience growing 50 %, 7 rubies every 10th stage,
         // drop group 1000. Reward 2: rubies on every stage.
         std::vector<std::vector<std::string>> rows = {
-            Row(20, {{0, "1"}, {3, ""}, {4, "20"}, {5, "100"}, {10, "50"}, {11, "10"}, {12, "5"}, {13, "7"},
-                     {14, "10"}, {17, ""}, {18, ""}, {19, "1000"}}),
+            Row(20, {{0, "1"},
+                     {3, ""},
+                     {4, "20"},
+                     {5, "100"},
+                     {10, "50"},
+                     {11, "10"},
+                     {12, "5"},
+                     {13, "7"},
+                     {14, "10"},
+                     {17, ""},
+                     {18, ""},
+                     {19, "1000"}}),
             Row(20, {{0, "2"}, {3, ""}, {13, "3"}, {14, "-1"}, {17, ""}, {18, ""}}),
         };
         while (rows.size() < 82)
@@ -24,8 +34,12 @@ struct Rewards : economy_test::EconomyTest {
         while (items.size() < 174)
             items.push_back({"2000", "600", "1"});
         WriteTable("Reward_Item_Group", items);
-        WriteTable("Lucky_Box", {{"1", "1", "10", "50", "a"}, {"2", "2", "1", "30", "b"}, {"3", "3", "5", "20", "c"},
-                                 {"4", "1", "1", "0", "d"},   {"5", "1", "1", "0", "e"},  {"6", "1", "1", "0", "f"}});
+        WriteTable("Lucky_Box", {{"1", "1", "10", "50", "a"},
+                                 {"2", "2", "1", "30", "b"},
+                                 {"3", "3", "5", "20", "c"},
+                                 {"4", "1", "1", "0", "d"},
+                                 {"5", "1", "1", "0", "e"},
+                                 {"6", "1", "1", "0", "f"}});
         DataManager::reward.LoadData();
         for (MoneyType t : {MoneyType::Gold, MoneyType::Ruby})
             DataManager::inven.money.emplace(t, Money(t));
@@ -51,8 +65,12 @@ TEST_F(Rewards, RollsWalkTheSharesInOrder) {
         EXPECT_EQ(PickCovering(group, roll, share), index) << roll;
 
     LuckyBox boxes;
-    WriteTable("Lucky_Box", {{"1", "1", "10", "50", "a"}, {"2", "2", "1", "30", "b"}, {"3", "3", "5", "10", "c"},
-                             {"4", "1", "1", "0", "d"},   {"5", "1", "1", "0", "e"},  {"6", "1", "1", "0", "f"}});
+    WriteTable("Lucky_Box", {{"1", "1", "10", "50", "a"},
+                             {"2", "2", "1", "30", "b"},
+                             {"3", "3", "5", "10", "c"},
+                             {"4", "1", "1", "0", "d"},
+                             {"5", "1", "1", "0", "e"},
+                             {"6", "1", "1", "0", "f"}});
     boxes.LoadData();
     for (auto [roll, id] : {std::pair{0, 1}, {49, 1}, {50, 2}, {79, 2}, {80, 3}, {89, 3}, {90, 1}, {99, 1}})
         EXPECT_EQ(boxes.Pick(roll).id, id) << roll;

@@ -11,13 +11,25 @@ using economy_test::Row;
 /// A "Shop" row: id, shop type, package kind, goods, way of payment, price in gold, rebuy and daily count.
 std::vector<std::string> ShopRow(int id, int shopType, int package, int goods, int buyType, int cost, bool rebuy,
                                  int daily, std::map<int, std::string> more = {}) {
-    std::map<int, std::string> cells = {{0, std::to_string(id)},    {1, std::to_string(shopType)},
-                                        {2, std::to_string(package)}, {4, ""}, {6, ""},
-                                        {12, std::to_string(goods)}, {19, std::to_string(buyType)},
-                                        {20, ""},                     {21, "1"},
-                                        {22, std::to_string(cost)},  {24, rebuy ? "1" : "0"},
-                                        {25, "30"},                   {26, std::to_string(daily)},
-                                        {27, ""},                     {29, ""}, {31, ""}, {32, ""}, {33, ""}, {34, ""}};
+    std::map<int, std::string> cells = {{0, std::to_string(id)},
+                                        {1, std::to_string(shopType)},
+                                        {2, std::to_string(package)},
+                                        {4, ""},
+                                        {6, ""},
+                                        {12, std::to_string(goods)},
+                                        {19, std::to_string(buyType)},
+                                        {20, ""},
+                                        {21, "1"},
+                                        {22, std::to_string(cost)},
+                                        {24, rebuy ? "1" : "0"},
+                                        {25, "30"},
+                                        {26, std::to_string(daily)},
+                                        {27, ""},
+                                        {29, ""},
+                                        {31, ""},
+                                        {32, ""},
+                                        {33, ""},
+                                        {34, ""}};
     for (auto& [c, v] : more)
         cells[c] = v;
     return Row(37, cells);
@@ -30,10 +42,10 @@ struct Shopping : economy_test::EconomyTest {
         EconomyTest::SetUp();
         SetNow(engine::DateTime(2026, 4, 1, 22, 0));
         std::vector<std::vector<std::string>> rows = {
-            ShopRow(1, kNormal, 0, 1, kMoneyBuy, 100, true, 3),   // 100 rubies, three a day
-            ShopRow(2, kNormal, 0, 1, kDailyFree, 50, true, 0),   // free once a day, else 50 gold
+            ShopRow(1, kNormal, 0, 1, kMoneyBuy, 100, true, 3),          // 100 rubies, three a day
+            ShopRow(2, kNormal, 0, 1, kDailyFree, 50, true, 0),          // free once a day, else 50 gold
             ShopRow(3, kNormal, 0, 1, kFree, 0, false, 0, {{23, "1"}}),  // once, with the stage bonus
-            ShopRow(4, kNormal, 0, 2, kFree, 0, true, 0),         // an experience boost of 30 minutes
+            ShopRow(4, kNormal, 0, 2, kFree, 0, true, 0),                // an experience boost of 30 minutes
         };
         for (int id = 100; rows.size() < 158; ++id)
             rows.push_back(ShopRow(id, kNormal, 0, 0, kFree, 0, true, 0));

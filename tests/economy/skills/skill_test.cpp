@@ -15,12 +15,12 @@ struct Skills : economy_test::EconomyTest {
         EconomyTest::SetUp();
         WriteSkills(
             {
-                SkillRow(1, 1, 2, {{28, "1000"}, {29, "10"}}),  // hero attack +10 % of base, 2 levels max
-                SkillRow(2, 2, 4),                               // hammering bonus
-                SkillRow(3, 3, 4),                               // weapon level-up discount
-                SkillRow(4, 4, 0, {{30, "50"}}),                 // not a main skill
-                SkillRow(5, 5, 0, {{25, "100"}}),                // artifact: gold doubling, always
-                SkillRow(6, 6, 2),                               // artifact family stat
+                SkillRow(1, 1, 2, {{28, "1000"}, {29, "10"}}),         // hero attack +10 % of base, 2 levels max
+                SkillRow(2, 2, 4),                                     // hammering bonus
+                SkillRow(3, 3, 4),                                     // weapon level-up discount
+                SkillRow(4, 4, 0, {{30, "50"}}),                       // not a main skill
+                SkillRow(5, 5, 0, {{25, "100"}}),                      // artifact: gold doubling, always
+                SkillRow(6, 6, 2),                                     // artifact family stat
                 SkillRow(7, 7, 0, {{21, "0"}, {35, "1"}, {36, "3"}}),  // active skill unlocked at level 3
             },
             {
@@ -34,11 +34,10 @@ struct Skills : economy_test::EconomyTest {
             },
             {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "2", "3"}});
         WriteItems({
-            ItemRow(101, 1, 1, 1, {{8, "2"}}),
-            ItemRow(201, 2, 1, 2, {{8, "1"}}),
-            ItemRow(401, 4, 4, 40, {{8, "1"}, {37, "6"}}),   // artifacts of one family: RARE and HERO
+            ItemRow(101, 1, 1, 1, {{8, "2"}}), ItemRow(201, 2, 1, 2, {{8, "1"}}),
+            ItemRow(401, 4, 4, 40, {{8, "1"}, {37, "6"}}),  // artifacts of one family: RARE and HERO
             ItemRow(402, 4, 5, 40, {{8, "1"}, {37, "6"}}),
-            ItemRow(403, 4, 1, 41, {{37, "5"}}),             // the doubling artifact, not owned at first
+            ItemRow(403, 4, 1, 41, {{37, "5"}}),  // the doubling artifact, not owned at first
         });
     }
     void Start() {
@@ -74,7 +73,8 @@ TEST_F(Skills, UpgradePricesCompoundWithTwoExtraDecimals) {
 }
 
 TEST_F(Skills, StoredLevelsComeBackAndMainSkillsStopAtTheirTop) {
-    DataManager::SAVEDATA("Skill", R"({"reinforces":[{"id":1,"reinforce":99},{"id":4,"reinforce":70},{"id":77,"reinforce":3}]})");
+    DataManager::SAVEDATA(
+        "Skill", R"({"reinforces":[{"id":1,"reinforce":99},{"id":4,"reinforce":70},{"id":77,"reinforce":3}]})");
     Start();
     EXPECT_EQ(skill().Get(1).reinforce, 10);
     EXPECT_EQ(skill().Get(4).reinforce, 70);
@@ -88,7 +88,7 @@ TEST_F(Skills, MainSkillsReachHammeringPricesAndTheHero) {
     Start();
     ItemData& weapon = *DataManager::inven.weaponList.list[0];
     EXPECT_EQ(weapon.IncreaseExp(DataManager::blacksmith.data, 1.5f), 18);  // 25 % of 10 rounds to 2
-    EXPECT_EQ(weapon.GetLevelUpCost(), 90 * 2 / 2);                          // 100 less 10 %
+    EXPECT_EQ(weapon.GetLevelUpCost(), 90 * 2 / 2);                         // 100 less 10 %
     // Hero attack: base 50 + weapon 10; +10 % of it from the main skill at level 0, and the HERO artifact's
     // +2 % (level 1 of 1 + 1 per level) rather than the RARE one's.
     EXPECT_EQ(DataManager::character.objectData.atk_real, 60);
@@ -120,6 +120,30 @@ TEST_F(Skills, LockedOrInstantSkillsNeverStartACoolDown) {
     EXPECT_FALSE(active.IsUseAble());
     clock.ShiftWallClock(2);
     EXPECT_TRUE(active.IsUseAble());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkillText, TheValueIsColouredAndFilled) {
+    SkillEffect plain;
+    plain.type = SkillEffectType::STAT;
+    struct Case {
+        const char* text;
+        float value;
+        const char* shown;
+    } cases[] = {
+        {"Attack +{0}%", 12.5f, "Attack [7EE2FF]+12.50%[-]"},
+        {"Attack {0} up", 1500, "Attack [7EE2FF]1,500[-] up"},
+        {"No value", 3, "No value"},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(Skill::ColourDesc(c.text, plain, c.value), c.shown) << c.text;
+    SkillEffect made;
+    made.type = SkillEffectType::AUTO_RUBY_MADE;
+    made.production_quanity = 2;
+    EXPECT_EQ(Skill::ColourDesc("{1} rubies every {0} s", made, 60), "[7EE2FF]2[-] rubies every 60 s");
 }
 
 }  // namespace

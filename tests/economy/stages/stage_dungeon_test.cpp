@@ -1,5 +1,6 @@
 #include "economy/creatures/object_data.h"
 #include "economy/economy_fixture.h"
+#include "economy/rewards/reward.h"
 #include "economy/stages/dungeon_data.h"
 #include "economy/stages/stage_data.h"
 #include "platform/core/date_time.h"
@@ -11,11 +12,20 @@ using economy_test::Row;
 /// A "Stage" row: area, group, sub-group, stage range, growth per step and steps.
 std::vector<std::string> StageRow(int id, int area, int group, int start, int end, int frequency,
                                   std::map<int, std::string> more = {}) {
-    std::map<int, std::string> cells = {{0, std::to_string(id)}, {1, std::to_string(area)},
-                                        {2, std::to_string(group)}, {4, ""}, {6, ""},
-                                        {7, std::to_string(start)}, {8, std::to_string(end)},
-                                        {15, "100"}, {16, "10"}, {18, "1000"}, {19, "50"},
-                                        {20, std::to_string(frequency)}, {38, "map"}, {39, "bgm"}};
+    std::map<int, std::string> cells = {{0, std::to_string(id)},
+                                        {1, std::to_string(area)},
+                                        {2, std::to_string(group)},
+                                        {4, ""},
+                                        {6, ""},
+                                        {7, std::to_string(start)},
+                                        {8, std::to_string(end)},
+                                        {15, "100"},
+                                        {16, "10"},
+                                        {18, "1000"},
+                                        {19, "50"},
+                                        {20, std::to_string(frequency)},
+                                        {38, "map"},
+                                        {39, "bgm"}};
     for (auto& [c, v] : more)
         cells[c] = v;
     return Row(49, cells);
@@ -23,9 +33,19 @@ std::vector<std::string> StageRow(int id, int area, int group, int start, int en
 
 /// A "Dungeon" row; limit 0 means unlimited entries.
 std::vector<std::string> DungeonRow(int id, int normalGroup, int bossGroup, int limit) {
-    return Row(35, {{0, std::to_string(id)}, {1, "1"}, {4, "7200001"}, {7, "img"}, {8, std::to_string(normalGroup)},
-                    {9, std::to_string(bossGroup)}, {14, limit ? "1" : "0"}, {15, std::to_string(limit)},
-                    {16, ""}, {18, ""}, {22, ""}, {26, ""}, {34, ""}});
+    return Row(35, {{0, std::to_string(id)},
+                    {1, "1"},
+                    {4, "7200001"},
+                    {7, "img"},
+                    {8, std::to_string(normalGroup)},
+                    {9, std::to_string(bossGroup)},
+                    {14, limit ? "1" : "0"},
+                    {15, std::to_string(limit)},
+                    {16, ""},
+                    {18, ""},
+                    {22, ""},
+                    {26, ""},
+                    {34, ""}});
 }
 
 struct Stages : economy_test::EconomyTest {
@@ -35,7 +55,7 @@ struct Stages : economy_test::EconomyTest {
             StageRow(1, 1, 100, 1, 10, 3, {{46, "100"}, {47, "10"}, {48, "10"}}),
             StageRow(2, 1, 100, 11, 20, 0),
             StageRow(3, 2, 1001, 1, 0, 0),
-            StageRow(4, 2, 1002, 1, 0, 5),
+            StageRow(4, 2, 1002, 1, 0, 5, {{36, "1"}}),
         };
         while (rows.size() < 196)
             rows.push_back(StageRow(int(rows.size()) + 1, 2, 9000, 1, 1, 0));
@@ -102,7 +122,7 @@ TEST_F(Stages, EntriesResetAtTheNextDaysResetTime) {
         d.Enter();
         EXPECT_EQ(d.limit_time, c.reset.ToString());
         SetNow(c.reset);
-        EXPECT_FALSE(d.IsOpen());  // due only once the moment has passed
+        EXPECT_FALSE(d.IsOpen());     // due only once the moment has passed
         SetNow(c.reset.AddDays(-3));  // the clock set back never resets
         EXPECT_FALSE(d.IsOpen());
         EXPECT_EQ(d.enter_num, 2);
@@ -148,6 +168,25 @@ TEST_F(Stages, ProgressComesBackMergedWithTheRows) {
     EXPECT_EQ(again.damage.best, 99);
     EXPECT_TRUE(again.IsInifiniteDungeonStage(1002));
     EXPECT_FALSE(again.IsInifiniteDungeonStage(0));
+}
+
+TEST_F(Stages, ARangePaysBossRowsOnBossStagesAndNormalRowsOnTheRest) {
+    std::vector<std::vector<std::string>> rewards = {Row(20, {{0, "0"}, {3, ""}, {5, "10"}, {17, ""}, {18, ""}}),
+                                                     Row(20, {{0, "1"}, {3, ""}, {5, "1000"}, {17, ""}, {18, ""}})};
+    while (rewards.size() < 82)
+        rewards.push_back(Row(20, {{0, std::to_string(rewards.size() + 100)}, {3, ""}, {17, ""}, {18, ""}}));
+    WriteTable("Reward", rewards);
+    std::vector<std::vector<std::string>> items;
+    while (items.size() < 174)
+        items.push_back({"5000", "1", "1"});
+    WriteTable("Reward_Item_Group", items);
+    DataManager::reward.LoadData();
+    dungeon().LoadData();
+    DungeonData& d = dungeon().FindDungeon(1);
+    d.boss_stage_frequency = 5;
+    RangedReward paid = d.GatherRangedReward(1, 15);
+    EXPECT_EQ(paid.money[MoneyType::Gold], 12 * 10 + 3 * 1000);
+    EXPECT_TRUE(paid.runes.empty());
 }
 
 }  // namespace

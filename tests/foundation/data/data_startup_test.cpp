@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "economy/achieve/achieve.h"
 #include "economy/economy_fixture.h"
+#include "economy/stages/dungeon_data.h"
 #include "foundation/data/compensation_errors.h"
 #include "platform/core/numbers.h"
 #include "platform/services/system.h"
@@ -81,7 +83,7 @@ TEST(Version, OlderIsComparedPartByPart) {
         const char* need;
         bool older;
     } cases[] = {{"1.9", "1.10", true}, {"1.10", "1.9", false}, {"0.6", "0.6.1", true}, {"0.6.1", "0.6", false},
-                 {"", "0.4.2", false},   {"0.6", "0.6", false},  {"0.x", "0.6", false}};
+                 {"", "0.4.2", false},  {"0.6", "0.6", false},  {"0.x", "0.6", false}};
     for (auto c : cases)
         EXPECT_EQ(DataManager::RequireBelowVersion(c.last, c.need), c.older) << c.last << " " << c.need;
 }
@@ -107,9 +109,11 @@ TEST_F(Compensation, ACodeIsOwedUntilPaidAndPaidOnce) {
 }
 
 TEST(ShippedContent, TheWholeStartUpLoadsAndComesBackTheSame) {
-    const char* content = std::getenv("KELVAND_CONTENT");
-    if (!content) GTEST_SKIP() << "no content folder";
     namespace fs = std::filesystem;
+    // The build puts the content beside the test program; the variable names another folder.
+    const char* env = std::getenv("KELVAND_CONTENT");
+    std::string content = env ? env : (fs::read_symlink("/proc/self/exe").parent_path() / "content").string();
+    if (!fs::exists(fs::path(content) / "table" / "Item.u8csv")) GTEST_SKIP() << "no content folder";
     fs::path dir = fs::temp_directory_path() / ("kelvand_startup_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -151,6 +155,76 @@ TEST(ShippedContent, TheWholeStartUpLoadsAndComesBackTheSame) {
     DataXls::Reset();
     Global::Reset();
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+struct Migrations : economy_test::EconomyTest {
+    void SetUp() override {
+        EconomyTest::SetUp();
+        std::vector<std::vector<std::string>> rows = {economy_test::Row(25, {{0, "1018582"},
+                                                                             {1, "1"},
+                                                                             {3, "1"},
+                                                                             {4, "18"},
+                                                                             {5, ""},
+                                                                             {6, ""},
+                                                                             {7, "1"},
+                                                                             {8, "100"},
+                                                                             {9, ""},
+                                                                             {14, "1002"},
+                                                                             {22, ""},
+                                                                             {23, ""}})};
+        while (rows.size() < 1125)
+            rows.push_back(economy_test::Row(25, {{0, "0"}, {5, ""}, {6, ""}, {9, ""}, {22, ""}, {23, ""}}));
+        WriteTable("Achieve", rows);
+        auto dungeon = [](int id, int normal, int boss) {
+            return economy_test::Row(35, {{0, std::to_string(id)},
+                                          {1, "1"},
+                                          {4, "1"},
+                                          {7, ""},
+                                          {8, std::to_string(normal)},
+                                          {9, std::to_string(boss)},
+                                          {16, ""},
+                                          {18, ""},
+                                          {22, ""},
+                                          {26, ""},
+                                          {34, ""}});
+        };
+        WriteTable("Dungeon", {dungeon(1, 1001, 1002), dungeon(2, 0, 0), dungeon(3, 0, 0), dungeon(4, 0, 0)});
+    }
+    /// Starts a game whose dungeon 1 stands at floor 7 and whose reset achievement shows 5, as `lastVersion` left it.
+    void Start(const char* lastVersion) {
+        DataManager::SAVEDATA("Dungeon", R"({"list":[{"id":1,"highStage":7,"portalStage":3}]})");
+        DataManager::SAVEDATA("Achieve", R"({"achieveList":{"list":[{"saveValue":"5","id":1018582,"isDone":true}]}})");
+        DataManager::achieve = Achieve();
+        DataManager::dungeon = TDungeon();
+        DataManager::achieve.LoadData();
+        DataManager::dungeon.LoadData();
+        DataManager::CheckOldVersion(lastVersion);
+    }
+};
+
+TEST_F(Migrations, EachRunsForTheVersionsBeforeIt) {
+    struct Case {
+        const char* last;
+        int highStage;
+        int achieved;
+    } cases[] = {
+        {"", 7, 0},       // a new installation: only the reset of the one achievement
+        {"0.7", 7, 0},    // up to date: the same
+        {"0.6", 7, 7},    // the best floor is reported again
+        {"0.5.9", 0, 0},  // floors start again, so nothing is reported
+    };
+    for (auto c : cases) {
+        Start(c.last);
+        EXPECT_EQ(DataManager::dungeon.FindDungeon(1).highStage, c.highStage) << c.last;
+        AchieveData* row = DataManager::achieve.Find(1018582);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->value(), c.achieved) << c.last;
+        EXPECT_FALSE(row->isDone) << c.last;
+    }
 }
 
 }  // namespace

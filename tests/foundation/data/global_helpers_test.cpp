@@ -11,10 +11,12 @@ TEST(GlobalHelpers, AmountsShortenWithTruncatedMillionsAndRoundedThousands) {
         const char* format;
         const char* text;
     } cases[] = {
-        {999, "", "999"},         {1000, "", "1.0K"},          {1260, "", "1.3K"},
-        {1240, "", "1.2K"},       {999999, "", "1000.0K"},     {1000000, "", "1.0M"},
-        {1299999, "", "1.2M"},    {12345678, "", "12.3M"},     {-5000, "", "-5000"},
-        {1234567890, "N0", "1,234.5M"}, {999, "N0", "999"},
+        {999, "", "999"},        {1000, "", "1.0K"},
+        {1260, "", "1.3K"},      {1240, "", "1.2K"},
+        {999999, "", "1000.0K"}, {1000000, "", "1.0M"},
+        {1299999, "", "1.2M"},   {12345678, "", "12.3M"},
+        {-5000, "", "-5000"},    {1234567890, "N0", "1,234.5M"},
+        {999, "N0", "999"},
     };
     for (auto c : cases)
         EXPECT_EQ(Global::ConvertSIPrefixes(engine::BigInt(c.value), c.format), c.text) << c.value;
