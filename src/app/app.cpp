@@ -18,6 +18,7 @@
 #include "platform/animation/skeleton_library.h"
 #include "platform/audio/audio_library.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/templates.h"
 #include "platform/core/world.h"
 #include "platform/graphics/graphics_system.h"
@@ -96,6 +97,10 @@ bool App::Open(std::string& error) {
         world_.reset();
         return false;
     }
+    Global::SeedRandom(setup_.seeded ? setup_.options.seed : engine::Random::EntropySeed());
+    // The data saves what it saves on pausing and quitting first; the store, attached after, then commits it.
+    world_->onApplicationPause.Add([](bool paused) { DataManager::OnApplicationPause(paused); });
+    world_->onApplicationQuit.Add([] { DataManager::OnApplicationQuit(); });
     store_->Attach(*world_);
     online::StartOnline(*world_, std::move(settings.online));
     DataManager::AttachStore(store_.get(), system_->DeviceId());

@@ -28,6 +28,8 @@ public:
         bool temporaryData = false;  ///< with no --data, play in a fresh temporary folder
         /// A cloud save text to put in the store before the game starts (the scripted player's --save).
         std::string initialSave;
+        /// Seeds the game's random source from the options' seed (the scripted player); otherwise from entropy.
+        bool seeded = false;
     };
 
     explicit App(Setup setup);

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     }
     engine::SystemClock clock;
     engine::Host::InstallSignalHandlers();
-    app::App game({*parsed.options, &clock, /*offscreen=*/false, /*temporaryData=*/false, {}});
+    app::App game({*parsed.options, &clock, /*offscreen=*/false, /*temporaryData=*/false, {}, /*seeded=*/false});
     std::string error;
     if (!game.Open(error)) {
         std::fprintf(stderr, "kelvand: %s\n", error.c_str());

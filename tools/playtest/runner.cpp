@@ -339,7 +339,7 @@ int Run(const app::LaunchOptions& options, const std::vector<Command>& commands)
         text << in.rdbuf();
         initialSave = text.str();
     }
-    app::App game({options, &clock, /*offscreen=*/true, /*temporaryData=*/true, initialSave});
+    app::App game({options, &clock, /*offscreen=*/true, /*temporaryData=*/true, initialSave, /*seeded=*/true});
     std::string error;
     if (!game.Open(error)) {
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
