@@ -1,5 +1,7 @@
 #include "economy/inventory/inven.h"
 
+#include "foundation/ui/ui_manager.h"
+
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -113,6 +115,11 @@ void Inven::LoadData() {
     money.clear();
     for (MoneyType type : kCurrencies) {
         Money m(type);
+        if (UIManager* ui = UIManager::I())
+            if (UIManager::CurrencySlot* slot = ui->Slot(type)) {
+                m.targetLabel = slot->label;
+                m.targetEffect = slot->effect;
+            }
         std::string text = DataManager::LOADDATA(MoneyKey(type), std::to_string(StartAmount(type)));
         m.Set(engine::BigInt::Parse(text).value_or(engine::BigInt(0)));
         money.emplace(type, m);

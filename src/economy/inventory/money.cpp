@@ -1,5 +1,10 @@
 #include "economy/inventory/money.h"
 
+#include "foundation/text/ui_text_key.h"
+#include "foundation/ui/ui_manager.h"
+#include "platform/ui/label.h"
+#include "platform/ui/tween.h"
+
 #include "foundation/data/data_manager.h"
 #include "foundation/data/global.h"
 
@@ -24,13 +29,22 @@ const char* MoneyKey(MoneyType type) {
 
 void Money::Set(const engine::BigInt& amount) {
     money = amount;
+    if (auto* label = targetLabel.TryGet()) label->SetText(Global::ConvertSIPrefixes(money, "N0"));
 }
 
 bool Money::AddValue(const engine::BigInt& amount, bool save) {
-    if (!Global::isCheatNoMoney && amount + money < 0) return false;
+    if (!Global::isCheatNoMoney && amount + money < 0) {
+        if (auto* ui = UIManager::I()) ui->ShowWarningPopup(Text_UI_NoMoney);
+        return false;
+    }
     if (Global::isCheatNoMoney && amount.Sign() < 0) return true;
     Set(money + amount);
     if (save) SaveData();
+    if (amount.Sign() > 0)
+        if (auto* pulse = targetEffect.TryGet()) {
+            pulse->ResetToBeginning();
+            pulse->PlayForward();
+        }
     return true;
 }
 

@@ -5,6 +5,12 @@
 
 #include "economy/inventory/money_type.h"
 #include "platform/core/big_int.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+class Label;
+class Tween;
+}  // namespace engine
 
 class Money {
 public:
@@ -12,11 +18,15 @@ public:
 
     engine::BigInt money;
     MoneyType type;
+    /// The currency bar's amount for this currency, and its pulse (either may be absent).
+    engine::Ref<engine::Label> targetLabel;
+    engine::Ref<engine::Tween> targetEffect;
 
     const engine::BigInt& Get() const { return money; }
+    /// Stores the amount and shows it, shortened, on the currency bar.
     void Set(const engine::BigInt& amount);
-    /// Earns (amount > 0) or spends (amount < 0). A result below zero is refused: false, nothing changes. With the
-    /// developer switch isCheatNoMoney a spend succeeds and changes nothing.
+    /// Earns (amount > 0) or spends (amount < 0). A result below zero is refused with a warning: false, nothing
+    /// changes. With the developer switch isCheatNoMoney a spend succeeds and changes nothing. Earning pulses the bar.
     bool AddValue(const engine::BigInt& amount, bool save);
     void SaveData() const;
     std::string ToString() const { return money.ToString(); }

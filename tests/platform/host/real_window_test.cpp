@@ -1,4 +1,5 @@
 // Runs only under a real X display with xdotool (cmake/platform_host_tests.cmake starts it under Xvfb).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -73,8 +74,11 @@ TEST(HostRealWindow, FitsAPortraitWindowToTheDesktop) {
     Host host{HostOptions{}};
     host.RunFrame(0);
     const glm::ivec2 size = host.OutputSize();
-    // The test display is 1280 x 1024: 90 % of its height at 9:16.
-    EXPECT_NEAR(size.y, 921, 40);
+    // 90 % of the height of the desktop the window opened on, at 9:16.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    ASSERT_GT(usable.h, 0);
+    EXPECT_NEAR(size.y, usable.h * 0.9f, 40);
     EXPECT_NEAR(float(size.x) / float(size.y), 9.0f / 16.0f, 0.01f);
 }
 
