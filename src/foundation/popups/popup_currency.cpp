@@ -1,0 +1,24 @@
+#include "foundation/popups/popup_currency.h"
+
+#include "foundation/popups/reward_rows.h"
+#include "foundation/ui/currency_item.h"
+#include "platform/core/object.h"
+#include "platform/core/templates.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/scroll_view.h"
+
+void PopupCurrency::Open() {
+    auto* g = grid.TryGet();
+    if (!g) return;
+    for (int row = 0; row < kRows; ++row) {
+        engine::Object* o = engine::Templates::Instantiate(kCurrencyRowTemplate, &g->GetObject());
+        if (auto* item = o ? o->GetComponent<CurrencyItem>() : nullptr) item->Init(row);
+    }
+    g->Reposition();
+    if (auto* s = scrollView.TryGet()) s->ResetPosition();
+}
+
+void PopupCurrency::OnClickShop() {
+    // The shop tab is not built yet; the popup only closes until it is.
+    Close();
+}
