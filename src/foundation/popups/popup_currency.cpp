@@ -12,7 +12,13 @@ void PopupCurrency::Open() {
     if (!g) return;
     for (int row = 0; row < kRows; ++row) {
         engine::Object* o = engine::Templates::Instantiate(kCurrencyRowTemplate, &g->GetObject());
-        if (auto* item = o ? o->GetComponent<CurrencyItem>() : nullptr) item->Init(row);
+        auto* item = o ? o->GetComponent<CurrencyItem>() : nullptr;
+        if (!item) continue;
+        item->Init(row);
+        // The overview gives way to wherever the row takes the player.
+        item->OnShortcut = [this](CurrencyItem&) {
+            if (state != STATE::CLOSE) Close();
+        };
     }
     g->Reposition();
     if (auto* s = scrollView.TryGet()) s->ResetPosition();

@@ -35,10 +35,15 @@ constexpr glm::vec2 kButton{220, 84};
 constexpr float kButtonGap = 24;
 constexpr float kTextWidth = 520;
 constexpr float kRewardIcon = 128;
+constexpr float kPictureShare = 0.8f;
 constexpr float kRewardCell = 150;
 constexpr int kRewardColumns = 3;
-constexpr float kCurrencyRowWidth = 560;
-constexpr glm::vec2 kCurrencyList{580, 700};
+constexpr float kCurrencyPopupWidth = 610;
+constexpr float kCurrencyRowWidth = 570;
+constexpr glm::vec2 kCurrencyList{590, 700};
+constexpr int kDescLines = 3;
+constexpr float kCurrencyDescY = -20;
+constexpr float kCurrencyDescHeight = 68;
 constexpr float kCurrencyRowGap = 8;
 
 std::string Text(int id) {
@@ -54,8 +59,8 @@ engine::Ref<T> RefOf(engine::Object* o) {
 /// A popup frame with its component. The payers have no close button: only taking the reward dismisses them.
 template <class P>
 P* Frame(engine::Object* parent, const char* name, int titleId, float height, engine::Object*& body,
-         bool closable = true) {
-    engine::Object* root = kit::MakePopupFrame(parent, name, Text(titleId), {kPopupWidth, height});
+         bool closable = true, float width = kPopupWidth) {
+    engine::Object* root = kit::MakePopupFrame(parent, name, Text(titleId), {width, height});
     auto* popup = root->AddComponent<P>();
     popup->panel = RefOf<engine::Panel>(root);
     body = root->FindChild("Body");
@@ -71,7 +76,9 @@ engine::Label* MakeText(engine::Object* parent, const char* name, const engine::
                         float y, float height = 40) {
     engine::Object* o = kit::MakeLabel(parent, name, "", style, color, {kTextWidth, height});
     o->localPosition.y = y;
-    return o->GetComponent<engine::Label>();
+    auto* label = o->GetComponent<engine::Label>();
+    label->maxLines = kDescLines;
+    return label;
 }
 
 /// A big picture in a frame, as the single-reward popups show it.
@@ -118,7 +125,7 @@ engine::Object* BuildAccessReward(engine::Object* parent) {
 engine::Object* BuildErrorReward(engine::Object* parent) {
     engine::Object* body = nullptr;
     auto* popup = Frame<PopupErrorReward>(parent, PopupErrorReward::kName, Text_UI_Reward, 720, body, false);
-    popup->desc = MakeText(body, "Desc", engine::theme::Body(), engine::theme::kText, 230, 80)->GetRef<engine::Label>();
+    popup->desc = MakeText(body, "Desc", engine::theme::Body(), engine::theme::kText, 225, 90)->GetRef<engine::Label>();
     popup->grid = MakeRewardGrid(body, 50);
     MakeAction(body, "Receive", kit::ButtonKind::Primary, Text_UI_Receive, 0, -250)
         ->onClick.Add(*popup, [popup] { popup->OnClickReceive(); });
@@ -131,9 +138,13 @@ engine::Object* BuildItemReward(engine::Object* parent) {
     popup->labelTitle = RefOf<engine::Label>(popup->GetObject().Find("Ribbon/Title"));
     popup->labelDesc =
         MakeText(body, "Desc", engine::theme::Body(), engine::theme::kText, 170, 70)->GetRef<engine::Label>();
-    engine::Object* icon = MakeRewardIcon(body, 40);
-    popup->spriteGrade = RefOf<engine::UISprite>(icon);
-    popup->spriteIcon = RefOf<engine::UISprite>(icon->FindChild("Icon"));
+    // The grade frame and the picture are siblings: a currency hides the frame and keeps its picture.
+    engine::Object* grade = kit::MakeSprite(body, "Grade", engine::kit_sprites::kIconFrame, glm::vec2(kRewardIcon));
+    engine::Object* icon = kit::MakeSprite(body, "Icon", "", glm::vec2(kRewardIcon * kPictureShare));
+    grade->localPosition.y = icon->localPosition.y = 40;
+    icon->GetComponent<engine::UISprite>()->depth = grade->GetComponent<engine::UISprite>()->depth + 1;
+    popup->spriteGrade = RefOf<engine::UISprite>(grade);
+    popup->spriteIcon = RefOf<engine::UISprite>(icon);
     popup->labelItem = MakeText(body, "Item", engine::theme::Figure(engine::theme::kHeadingSize),
                                 engine::theme::kValue, -65)->GetRef<engine::Label>();
     const float x = (kButton.x + kButtonGap) * 0.5f;
@@ -151,7 +162,7 @@ engine::Object* BuildItemReward(engine::Object* parent) {
 engine::Object* BuildLuckyBoxReward(engine::Object* parent) {
     engine::Object* body = nullptr;
     auto* popup =
-        Frame<PopupLuckyBoxReward>(parent, PopupLuckyBoxReward::kName, Text_UI_GainReward, 500, body, false);
+        Frame<PopupLuckyBoxReward>(parent, PopupLuckyBoxReward::kName, Text_UI_Reward, 500, body, false);
     engine::Object* icon = MakeRewardIcon(body, 70);
     popup->icon = RefOf<engine::UISprite>(icon->FindChild("Icon"));
     popup->amount = MakeText(body, "Amount", engine::theme::Figure(engine::theme::kTitleSize),
@@ -191,7 +202,7 @@ engine::Object* BuildContentUnlock(engine::Object* parent) {
 
 engine::Object* BuildCurrency(engine::Object* parent) {
     engine::Object* body = nullptr;
-    auto* popup = Frame<PopupCurrency>(parent, PopupCurrency::kName, Text_UI_CurrencyInfo, 960, body);
+    auto* popup = Frame<PopupCurrency>(parent, PopupCurrency::kName, Text_UI_CurrencyInfo, 960, body, true, kCurrencyPopupWidth);
     engine::Object* list = kit::MakeScrollList(body, "List", kCurrencyList, popup->panel->depth + 1);
     list->localPosition.y = 50;
     popup->panelList.push_back(RefOf<engine::Panel>(list));
@@ -226,7 +237,15 @@ engine::Object* BuildCurrencyRow(engine::Object* parent) {
     auto* item = row->AddComponent<CurrencyItem>();
     item->spriteIcon = RefOf<engine::UISprite>(row->Find("IconFrame/Icon"));
     item->labelName = RefOf<engine::Label>(row->FindChild("Title"));
-    item->labelDesc = RefOf<engine::Label>(row->FindChild("Description"));
+    engine::Object* desc = row->FindChild("Description");
+    desc->localPosition.y = kCurrencyDescY;
+    auto* descLabel = desc->GetComponent<engine::Label>();
+    descLabel->SetHeight(kCurrencyDescHeight);
+    descLabel->style = engine::theme::Note();
+    descLabel->style.hAlign = engine::HAlign::Left;
+    descLabel->maxLines = kDescLines;
+    row->FindChild("Note")->SetActive(false);
+    item->labelDesc = descLabel->GetRef<engine::Label>();
     engine::Object* go = row->FindChild("Action");
     go->Find("Label")->GetComponent<engine::Label>()->SetText(Text(Text_UI_Move));
     go->GetComponent<engine::Button>()->onClick.Add(*item, [item] { item->OnClickShortcut(); });
