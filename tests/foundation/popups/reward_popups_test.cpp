@@ -18,6 +18,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "online/ads/ad_manager.h"
 #include "online/platform_services.h"
+#include "platform/graphics/sprite_library.h"
 #include "platform/services/ad_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid.h"
@@ -48,6 +49,7 @@ struct RewardPopupTest : economy_test::EconomyTest {
             engine::UIRoot::SetTouchMask(std::nullopt);
         }
         EconomyTest::TearDown();
+        engine::SpriteLibrary::Reset();  // the frames asked for art this test does not load
     }
     /// A video service whose next video is watched to the end unless the test makes it fail.
     engine::AdService& WithAds() {
@@ -195,6 +197,7 @@ TEST_F(RewardPopupTest, ALuckyBoxPaysItsRateExceptOnGoldAndAVideoDoublesIt) {
             box->OnClickReward();
         Frames(80);
         EXPECT_EQ(Held(c.type) - before, c.paid) << int(c.type) << " " << c.rate;
+        EXPECT_EQ(Stored(c.type), Held(c.type).ToString());  // stored with the payment, not when coins land
         EXPECT_EQ(Count("Panel_LuckyBoxReward"), 0);
     }
 }

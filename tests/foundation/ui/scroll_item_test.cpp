@@ -5,6 +5,7 @@
 #include "economy/economy_fixture.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/ui/currency_item.h"
+#include "platform/graphics/sprite_library.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_sprite.h"
@@ -36,6 +37,10 @@ struct ItemCellTest : economy_test::EconomyTest {
         sword->category = ItemCategory::Sword;
         sword->grade = ItemGrade::HERO;
         sword->imageName = "sword_5";
+    }
+    void TearDown() override {
+        EconomyTest::TearDown();
+        engine::SpriteLibrary::Reset();  // the cell asks for pictures this test does not load
     }
 };
 
