@@ -171,6 +171,16 @@ TEST_F(RewardPopupTest, AWatchedVideoDoublesTheTimeAwayRewardAndAFailedOneKeepsT
     ASSERT_EQ(Open<PopupAccessReward>("Panel_AccessReward"), away);
 
     Frames(40);  // the next video loads
+    service.FailNextShow("Activity gone");
+    away->OnClickDoubleReward();
+    Frames(80);
+    notice = Open<PopupMessage>("Panel_Message");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->panel->depth, 1501);  // any other failure sits where its open action puts it
+    notice->Close();
+    EXPECT_EQ(Held(MoneyType::Ruby), 0);
+
+    Frames(40);
     away->OnClickDoubleReward();
     Frames(80);
     EXPECT_EQ(Held(MoneyType::Ruby), 10);
