@@ -4,6 +4,7 @@
 #include "foundation/popups/popup_layout.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_multi_button_layout.h"
+#include "foundation/popups/reward_popup_templates.h"
 #include "foundation/sound/g_sound_player.h"
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/ui_text_key.h"
@@ -97,4 +98,5 @@ void RegisterSharedPopupTemplates() {
     engine::Templates::Register("Prefabs/Popups/Panel_Message", BuildMessage);
     engine::Templates::Register("Prefabs/Popups/Panel_Info", BuildToast);
     engine::Templates::Register("Prefabs/Popups/Panel_CostumeShortcut", BuildChoices);
+    RegisterRewardPopupTemplates();
 }

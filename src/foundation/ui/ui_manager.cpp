@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "economy/rewards/access_reward.h"
+#include "foundation/data/compensation_errors.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/popups/base_popup.h"
+#include "foundation/popups/popup_access_reward.h"
+#include "foundation/popups/popup_content_unlock.h"
+#include "foundation/popups/popup_currency.h"
+#include "foundation/popups/popup_error_reward.h"
+#include "foundation/popups/popup_lucky_box_reward.h"
+#include "foundation/popups/popup_reward.h"
 #include "foundation/popups/popup_info.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/sound/g_sound_manager.h"
 #include "foundation/text/localization_manager.h"
 #include "platform/core/templates.h"
+#include "online/social/social_manager.h"
 #include "platform/ui/panel.h"
 
 namespace {
@@ -116,4 +126,57 @@ PopupInfo* UIManager::ShowWarningPopup(std::string_view text) {
 
 PopupInfo* UIManager::ShowWarningPopup(int textId) {
     return ShowWarningPopup(TextOf(textId));
+}
+
+PopupReward* UIManager::ShowRewardPopup(const RewardList& rewards, std::string_view title, std::string_view text,
+                                        std::string_view buttonText, std::function<void()> okCallback) {
+    auto* popup = PopupOn<PopupReward>(CreatePopup(PopupReward::kName));
+    if (popup) popup->Init(rewards, title, text, buttonText, std::move(okCallback));
+    return popup;
+}
+
+bool UIManager::AccountChecked() {
+    auto* social = SocialManager::I();
+    return !social || social->m_bAcountCheckProcessDone;
+}
+
+void UIManager::ShowAccessRewardPopup() {
+    if (DataManager::access_reward.access_reward_received || !AccountChecked()) return;
+    engine::Object* parent = PopupParent ? &PopupParent->GetObject() : object();
+    if (parent->FindChild(PopupAccessReward::kName)) return;
+    if (engine::Object* o = CreatePopup(PopupAccessReward::kName)) o->SetName(PopupAccessReward::kName);
+}
+
+void UIManager::ShowErrorRewardPopup() {
+    if (!DataManager::access_reward.access_reward_received || !AccountChecked()) return;
+    if (!DataManager::error.IsErrorExists()) return;
+    CreatePopup(PopupErrorReward::kName);
+}
+
+PopupContentUnlock* UIManager::ShowContentUnlockPopup(const ShopData& shopData) {
+    auto* popup = PopupOn<PopupContentUnlock>(CreatePopup(PopupContentUnlock::kName));
+    if (popup) popup->Init(shopData);
+    return popup;
+}
+
+PopupCurrency* UIManager::ShowCurrencyPopup() {
+    return PopupOn<PopupCurrency>(CreatePopup(PopupCurrency::kName));
+}
+
+PopupLuckyBoxReward* UIManager::ShowLuckyBoxRewardPopup(const LuckyBoxData& data, float rate) {
+    auto* popup = PopupOn<PopupLuckyBoxReward>(CreatePopup(PopupLuckyBoxReward::kName));
+    if (popup) popup->Init(data, rate);
+    return popup;
+}
+
+PopupItemReward* UIManager::ShowItemRewardPopup(const ItemData* item, PopupItemReward::Buttons buttons) {
+    auto* popup = PopupOn<PopupItemReward>(CreatePopup(PopupItemReward::kName));
+    if (popup) popup->Init(item, std::move(buttons));
+    return popup;
+}
+
+PopupItemReward* UIManager::ShowMoneyRewardPopup(MoneyType type, int64_t amount, PopupItemReward::Buttons buttons) {
+    auto* popup = PopupOn<PopupItemReward>(CreatePopup(PopupItemReward::kName));
+    if (popup) popup->Init(type, amount, std::move(buttons));
+    return popup;
 }

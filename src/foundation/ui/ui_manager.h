@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "economy/inventory/money_type.h"
+#include "foundation/popups/popup_item_reward.h"
+#include "foundation/popups/reward_rows.h"
 #include "foundation/startup/singleton.h"
 #include "platform/core/ref.h"
 
@@ -21,6 +23,12 @@ class UISprite;
 class BasePopup;
 class PopupMessage;
 class PopupInfo;
+class PopupReward;
+class PopupContentUnlock;
+class PopupCurrency;
+class PopupLuckyBoxReward;
+class ShopData;
+struct LuckyBoxData;
 
 class UIManager : public Singleton<UIManager> {
 public:
@@ -70,6 +78,23 @@ public:
     PopupInfo* ShowWarningPopup(std::string_view text);
     PopupInfo* ShowWarningPopup(int textId);
 
+    // The reward popups.
+    /// The list of currencies already credited by the caller; OK runs `okCallback`.
+    PopupReward* ShowRewardPopup(const RewardList& rewards, std::string_view title, std::string_view text,
+                                 std::string_view buttonText, std::function<void()> okCallback);
+    /// The time-away reward, unless it was taken, the account check is still running, or it is already open.
+    void ShowAccessRewardPopup();
+    /// The compensation for the next pending fault, once the time-away reward is taken and the account checked.
+    void ShowErrorRewardPopup();
+    PopupContentUnlock* ShowContentUnlockPopup(const ShopData& shopData);
+    PopupCurrency* ShowCurrencyPopup();
+    PopupLuckyBoxReward* ShowLuckyBoxRewardPopup(const LuckyBoxData& data, float rate);
+    PopupItemReward* ShowItemRewardPopup(const ItemData* item, PopupItemReward::Buttons buttons);
+    PopupItemReward* ShowMoneyRewardPopup(MoneyType type, int64_t amount, PopupItemReward::Buttons buttons);
+
 private:
+    /// Whether the account check that gates the reward popups is done (or there is none).
+    static bool AccountChecked();
+
     std::vector<engine::Ref<BasePopup>> stacked_;
 };
