@@ -41,7 +41,8 @@ void PopupErrorReward::DisplayReward() {
 void PopupErrorReward::OnClickReceive() {
     if (state == STATE::CLOSE) return;
     ErrorReward& errors = DataManager::error;
-    for (const auto& [type, value] : rewardList) DataManager::inven.GetMoney(type).AddValue(value, true);
+    for (const auto& [type, value] : rewardList)
+        DataManager::inven.GetMoney(type).AddValue(value, true);
     if (errors.IsErrorExists()) errors.ErrorSolved(errors.occurredError.list.front());
     BaseClose();
     if (auto* ui = UIManager::I()) ui->ShowErrorRewardPopup();

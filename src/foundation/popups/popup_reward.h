@@ -22,8 +22,8 @@ public:
     RewardList rewardList;
     std::function<void()> okCallback;
 
-    void Init(const RewardList& rewards, std::string_view titleText, std::string_view text,
-              std::string_view buttonText, std::function<void()> onOk);
+    void Init(const RewardList& rewards, std::string_view titleText, std::string_view text, std::string_view buttonText,
+              std::function<void()> onOk);
     void OnClickReceive();
     void Open() override {}
     void Close() override {}

@@ -23,9 +23,12 @@ void ShowFailure(AdManager::AdState state) {
         ui->ShowMessagePopup(TextOf(Text_UI_Notice), TextOf(Text_UI_AdNoFill), {}, {}, kNoticeDepth);
         return;
     }
-    ui->ShowMessagePopup(TextOf(Text_UI_Notice), TextOf(Text_UI_AdFail), {}, [](PopupMessage& message) {
-        if (auto* p = message.panel.TryGet()) p->depth = kFailureNoticeDepth;
-    }, kNoticeDepth);
+    ui->ShowMessagePopup(
+        TextOf(Text_UI_Notice), TextOf(Text_UI_AdFail), {},
+        [](PopupMessage& message) {
+            if (auto* p = message.panel.TryGet()) p->depth = kFailureNoticeDepth;
+        },
+        kNoticeDepth);
 }
 
 void Start(engine::Component* host, const std::string& placement, std::function<void()> onRewarded) {
@@ -36,12 +39,12 @@ void Start(engine::Component* host, const std::string& placement, std::function<
     }
     if (!host) host = ads;
     host->StartRoutine(AdManager::ShowRewardAd(ads->GetRef<AdManager>(), AdManager::defaultRewardAdId(), "", placement,
-                                              [onRewarded = std::move(onRewarded)](AdManager::AdState state) {
-                                                  if (state == AdManager::AdState::Rewarded)
-                                                      onRewarded();
-                                                  else
-                                                      ShowFailure(state);
-                                              }));
+                                               [onRewarded = std::move(onRewarded)](AdManager::AdState state) {
+                                                   if (state == AdManager::AdState::Rewarded)
+                                                       onRewarded();
+                                                   else
+                                                       ShowFailure(state);
+                                               }));
 }
 
 }  // namespace reward_ad

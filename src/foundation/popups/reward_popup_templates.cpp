@@ -112,13 +112,16 @@ engine::Object* BuildAccessReward(engine::Object* parent) {
     popup->desc = MakeText(body, "Desc", engine::theme::Body(), engine::theme::kText, 150, 70)->GetRef<engine::Label>();
     engine::Object* icon = MakeRewardIcon(body, 30);
     popup->icon = RefOf<engine::UISprite>(icon->FindChild("Icon"));
-    popup->amount = MakeText(body, "Amount", engine::theme::Figure(engine::theme::kTitleSize),
-                             engine::theme::kValue, -70)->GetRef<engine::Label>();
+    popup->amount =
+        MakeText(body, "Amount", engine::theme::Figure(engine::theme::kTitleSize), engine::theme::kValue, -70)
+            ->GetRef<engine::Label>();
     const float x = (kButton.x + kButtonGap) * 0.5f;
-    MakeAction(body, "Normal", kit::ButtonKind::Secondary, Text_UI_GainReward, -x, -170)
-        ->onClick.Add(*popup, [popup] { popup->OnClickNormalReward(); });
-    MakeAction(body, "Double", kit::ButtonKind::Buy, Text_UI_Double, x, -170)
-        ->onClick.Add(*popup, [popup] { popup->OnClickDoubleReward(); });
+    MakeAction(body, "Normal", kit::ButtonKind::Secondary, Text_UI_GainReward, -x, -170)->onClick.Add(*popup, [popup] {
+        popup->OnClickNormalReward();
+    });
+    MakeAction(body, "Double", kit::ButtonKind::Buy, Text_UI_Double, x, -170)->onClick.Add(*popup, [popup] {
+        popup->OnClickDoubleReward();
+    });
     return &popup->GetObject();
 }
 
@@ -127,8 +130,9 @@ engine::Object* BuildErrorReward(engine::Object* parent) {
     auto* popup = Frame<PopupErrorReward>(parent, PopupErrorReward::kName, Text_UI_Reward, 720, body, false);
     popup->desc = MakeText(body, "Desc", engine::theme::Body(), engine::theme::kText, 225, 90)->GetRef<engine::Label>();
     popup->grid = MakeRewardGrid(body, 50);
-    MakeAction(body, "Receive", kit::ButtonKind::Primary, Text_UI_Receive, 0, -250)
-        ->onClick.Add(*popup, [popup] { popup->OnClickReceive(); });
+    MakeAction(body, "Receive", kit::ButtonKind::Primary, Text_UI_Receive, 0, -250)->onClick.Add(*popup, [popup] {
+        popup->OnClickReceive();
+    });
     return &popup->GetObject();
 }
 
@@ -145,8 +149,9 @@ engine::Object* BuildItemReward(engine::Object* parent) {
     icon->GetComponent<engine::UISprite>()->depth = grade->GetComponent<engine::UISprite>()->depth + 1;
     popup->spriteGrade = RefOf<engine::UISprite>(grade);
     popup->spriteIcon = RefOf<engine::UISprite>(icon);
-    popup->labelItem = MakeText(body, "Item", engine::theme::Figure(engine::theme::kHeadingSize),
-                                engine::theme::kValue, -65)->GetRef<engine::Label>();
+    popup->labelItem =
+        MakeText(body, "Item", engine::theme::Figure(engine::theme::kHeadingSize), engine::theme::kValue, -65)
+            ->GetRef<engine::Label>();
     const float x = (kButton.x + kButtonGap) * 0.5f;
     auto* normal = MakeAction(body, "Normal", kit::ButtonKind::Primary, Text_UI_Confirm, -x, -190);
     auto* special = MakeAction(body, "Special", kit::ButtonKind::Buy, Text_UI_Double, x, -190);
@@ -161,17 +166,19 @@ engine::Object* BuildItemReward(engine::Object* parent) {
 
 engine::Object* BuildLuckyBoxReward(engine::Object* parent) {
     engine::Object* body = nullptr;
-    auto* popup =
-        Frame<PopupLuckyBoxReward>(parent, PopupLuckyBoxReward::kName, Text_UI_Reward, 500, body, false);
+    auto* popup = Frame<PopupLuckyBoxReward>(parent, PopupLuckyBoxReward::kName, Text_UI_Reward, 500, body, false);
     engine::Object* icon = MakeRewardIcon(body, 70);
     popup->icon = RefOf<engine::UISprite>(icon->FindChild("Icon"));
-    popup->amount = MakeText(body, "Amount", engine::theme::Figure(engine::theme::kTitleSize),
-                             engine::theme::kValue, -30)->GetRef<engine::Label>();
+    popup->amount =
+        MakeText(body, "Amount", engine::theme::Figure(engine::theme::kTitleSize), engine::theme::kValue, -30)
+            ->GetRef<engine::Label>();
     const float x = (kButton.x + kButtonGap) * 0.5f;
-    MakeAction(body, "Normal", kit::ButtonKind::Secondary, Text_UI_GainReward, -x, -140)
-        ->onClick.Add(*popup, [popup] { popup->OnClickReward(); });
-    MakeAction(body, "Double", kit::ButtonKind::Buy, Text_UI_Double, x, -140)
-        ->onClick.Add(*popup, [popup] { popup->OnClickDoubleReward(); });
+    MakeAction(body, "Normal", kit::ButtonKind::Secondary, Text_UI_GainReward, -x, -140)->onClick.Add(*popup, [popup] {
+        popup->OnClickReward();
+    });
+    MakeAction(body, "Double", kit::ButtonKind::Buy, Text_UI_Double, x, -140)->onClick.Add(*popup, [popup] {
+        popup->OnClickDoubleReward();
+    });
     return &popup->GetObject();
 }
 
@@ -190,19 +197,22 @@ engine::Object* BuildReward(engine::Object* parent) {
 engine::Object* BuildContentUnlock(engine::Object* parent) {
     engine::Object* body = nullptr;
     auto* popup = Frame<PopupContentUnlock>(parent, PopupContentUnlock::kName, Text_UI_ContentUnlock, 520, body);
-    MakeText(body, "Desc", engine::theme::Body(), engine::theme::kText, 140, 60)->SetText(Text(Text_UI_ContentUnlockDesc));
+    MakeText(body, "Desc", engine::theme::Body(), engine::theme::kText, 140, 60)
+        ->SetText(Text(Text_UI_ContentUnlockDesc));
     engine::Object* icon = MakeRewardIcon(body, 20);
     popup->spriteReward = RefOf<engine::UISprite>(icon->FindChild("Icon"));
-    popup->labelReward = MakeText(body, "Name", engine::theme::Heading(), engine::theme::kHeading, -80)
-                             ->GetRef<engine::Label>();
-    MakeAction(body, "Ok", kit::ButtonKind::Primary, Text_UI_Confirm, 0, -170)
-        ->onClick.Add(*popup, [popup] { popup->Close(); });
+    popup->labelReward =
+        MakeText(body, "Name", engine::theme::Heading(), engine::theme::kHeading, -80)->GetRef<engine::Label>();
+    MakeAction(body, "Ok", kit::ButtonKind::Primary, Text_UI_Confirm, 0, -170)->onClick.Add(*popup, [popup] {
+        popup->Close();
+    });
     return &popup->GetObject();
 }
 
 engine::Object* BuildCurrency(engine::Object* parent) {
     engine::Object* body = nullptr;
-    auto* popup = Frame<PopupCurrency>(parent, PopupCurrency::kName, Text_UI_CurrencyInfo, 960, body, true, kCurrencyPopupWidth);
+    auto* popup =
+        Frame<PopupCurrency>(parent, PopupCurrency::kName, Text_UI_CurrencyInfo, 960, body, true, kCurrencyPopupWidth);
     engine::Object* list = kit::MakeScrollList(body, "List", kCurrencyList, popup->panel->depth + 1);
     list->localPosition.y = 50;
     popup->panelList.push_back(RefOf<engine::Panel>(list));
@@ -213,8 +223,9 @@ engine::Object* BuildCurrency(engine::Object* parent) {
     grid->arrangement = engine::Grid::Arrangement::Vertical;
     grid->cellSize = {kCurrencyRowWidth, engine::theme::kRowHeight + kCurrencyRowGap};
     popup->grid = grid->GetRef<engine::Grid>();
-    MakeAction(body, "Shop", kit::ButtonKind::Buy, Text_UI_Shop, 0, -370)
-        ->onClick.Add(*popup, [popup] { popup->OnClickShop(); });
+    MakeAction(body, "Shop", kit::ButtonKind::Buy, Text_UI_Shop, 0, -370)->onClick.Add(*popup, [popup] {
+        popup->OnClickShop();
+    });
     return &popup->GetObject();
 }
 

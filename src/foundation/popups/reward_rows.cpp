@@ -9,7 +9,8 @@
 
 void ShowRewardRows(engine::Grid& grid, const RewardList& rewards) {
     engine::Object& list = grid.GetObject();
-    for (engine::Object* row : std::vector<engine::Object*>(list.Children())) engine::Object::Destroy(row);
+    for (engine::Object* row : std::vector<engine::Object*>(list.Children()))
+        engine::Object::Destroy(row);
     for (const auto& [type, amount] : rewards) {
         engine::Object* row = engine::Templates::Instantiate(kRewardRowTemplate, &list);
         if (auto* item = row ? row->GetComponent<CurrencyItem>() : nullptr)

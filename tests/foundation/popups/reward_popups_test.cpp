@@ -96,7 +96,8 @@ TEST_F(RewardPopupTest, ThePayingPopupsIgnoreTheBackKey) {
     ui->ShowLuckyBoxRewardPopup({1, MoneyType::Ruby, 10, 100, ""}, 1);
     ui->ShowRewardPopup({{MoneyType::Gold, 5}}, "", "", "", {});
     Frames(1);
-    for (int i = 0; i < 3; ++i) input->CallEscape();
+    for (int i = 0; i < 3; ++i)
+        input->CallEscape();
     Frames(1);
     EXPECT_TRUE(Open<PopupAccessReward>("Panel_AccessReward"));
     EXPECT_TRUE(Open<PopupLuckyBoxReward>("Panel_LuckyBoxReward"));
@@ -134,10 +135,11 @@ TEST_F(RewardPopupTest, TheTimeAwayRewardIsStoredOnceThenTheCompensationChainPay
     EXPECT_TRUE(Open<PopupErrorReward>("Panel_ErrorReward"));
     sorry->OnClickReceive();
     Frames(1);
-    const std::pair<MoneyType, const char*> paid[] = {{MoneyType::Gold, "200000300"}, {MoneyType::Ruby, "4000000"},
+    const std::pair<MoneyType, const char*> paid[] = {{MoneyType::Gold, "200000300"},  {MoneyType::Ruby, "4000000"},
                                                       {MoneyType::Crystal, "1500000"}, {MoneyType::Jelly, "10000000"},
                                                       {MoneyType::Medal, "600000"},    {MoneyType::Divine, "150000"}};
-    for (auto [type, amount] : paid) EXPECT_EQ(Stored(type), amount) << MoneyKey(type);
+    for (auto [type, amount] : paid)
+        EXPECT_EQ(Stored(type), amount) << MoneyKey(type);
     EXPECT_FALSE(DataManager::error.IsErrorExists());
     EXPECT_TRUE(DataManager::error.solvedError.Contains(ErrorCode::ERROR_WEAPON_ANIMATION_1));
     EXPECT_EQ(Count("Panel_ErrorReward"), 0);
@@ -194,7 +196,8 @@ TEST_F(RewardPopupTest, ALuckyBoxPaysItsRateExceptOnGoldAndAVideoDoublesIt) {
         float rate;
         bool video;
         int64_t paid;
-    } cases[] = {{MoneyType::Gold, 3, false, 100}, {MoneyType::Ruby, 1.5f, false, 150}, {MoneyType::Gold, 3, true, 200}};
+    } cases[] = {
+        {MoneyType::Gold, 3, false, 100}, {MoneyType::Ruby, 1.5f, false, 150}, {MoneyType::Gold, 3, true, 200}};
     WithAds();
     for (const Case& c : cases) {
         const engine::BigInt before = Held(c.type);
@@ -214,7 +217,8 @@ TEST_F(RewardPopupTest, ALuckyBoxPaysItsRateExceptOnGoldAndAVideoDoublesIt) {
 
 TEST_F(RewardPopupTest, AnItemRewardWithoutASecondActionShowsOneCentredButton) {
     int normal = 0;
-    auto* popup = ui->ShowMoneyRewardPopup(MoneyType::Jelly, 1500, {"Title", "Text", "Take", "", [&] { ++normal; }, {}});
+    auto* popup =
+        ui->ShowMoneyRewardPopup(MoneyType::Jelly, 1500, {"Title", "Text", "Take", "", [&] { ++normal; }, {}});
     Frames(1);
     EXPECT_FALSE(popup->buttonSpecial->GetObject().ActiveSelf());
     EXPECT_EQ(popup->buttonNormal->GetObject().localPosition.x, 0);

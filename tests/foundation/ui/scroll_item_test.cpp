@@ -30,8 +30,9 @@ struct ItemCellTest : economy_test::EconomyTest {
         cell->iconLine = part("Frame");
         cell->iconDisable = part("Missing");
         cell->shadow = part("Shadow");
-        cell->spriteRenderer =
-            engine::Object::Create("World", root)->AddComponent<engine::SpriteRenderer>()->GetRef<engine::SpriteRenderer>();
+        cell->spriteRenderer = engine::Object::Create("World", root)
+                                   ->AddComponent<engine::SpriteRenderer>()
+                                   ->GetRef<engine::SpriteRenderer>();
         sword->id = 101;
         sword->type = ItemKind::WEAPON;
         sword->category = ItemCategory::Sword;
@@ -85,7 +86,8 @@ TEST_F(ItemCellTest, ACurrencyRowReadsItsTableRowAndHidesAShortcutItDoesNotHave)
                             economy_test::Row(12, {{0, "6"}, {2, "0"}, {4, "0"}, {5, "icon_divine"}, {11, "0"}})});
     engine::Object* root = engine::Object::Create("Row");
     auto* row = root->AddComponent<CurrencyItem>();
-    row->spriteIcon = engine::Object::Create("Icon", root)->AddComponent<engine::UISprite>()->GetRef<engine::UISprite>();
+    row->spriteIcon =
+        engine::Object::Create("Icon", root)->AddComponent<engine::UISprite>()->GetRef<engine::UISprite>();
     engine::Object* go = engine::Object::Create("Go", root);
     row->buttonShortcut = go->GetRef();
     int told = 0;
