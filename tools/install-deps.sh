@@ -17,5 +17,22 @@ done
 echo "installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager at work holds apt's locks for a while: wait for it instead of failing the build.
+apt_get() {
+  local log
+  log=$(mktemp)
+  for _ in $(seq 60); do
+    # Through env, since sudo clears the environment: no package stops the install to ask a question.
+    if $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=10 "$@" 2>"$log"; then
+      rm -f "$log"
+      return 0
+    fi
+    grep -q "Could not get lock" "$log" || break
+    sleep 5
+  done
+  cat "$log" >&2
+  rm -f "$log"
+  return 1
+}
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

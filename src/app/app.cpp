@@ -6,6 +6,8 @@
 #include "app/scenes.h"
 #include "app/settings.h"
 #include "app/templates.h"
+#include "forge_battle/field/dungeon.h"
+#include "forge_battle/field/stage.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
@@ -29,6 +31,7 @@
 #include "platform/services/system.h"
 #include "platform/storage/preferences_store.h"
 #include "platform/storage/storage_error.h"
+#include "screens/inventory/popup_inven.h"
 
 namespace app {
 
@@ -58,7 +61,10 @@ void App::ResetStatics() {
     Global::Reset();
     DataManager::ResetStatics();
     GameSceneManager::ResetStatics();
+    Stage::ResetStatics();
+    Dungeon::data = nullptr;
     G_SoundManager::ResetStatics();
+    PopupInven::ResetRequest();
     online::ResetOnline();
 }
 
@@ -111,6 +117,7 @@ bool App::Open(std::string& error) {
 
     engine::HostOptions hostOptions;
     hostOptions.offscreen = setup_.offscreen;
+    hostOptions.drawing = !o.noDraw;
     if (o.sizeGiven || setup_.offscreen) {
         hostOptions.width = o.width;
         hostOptions.height = o.height;

@@ -50,7 +50,6 @@ public:
 
     engine::Host& GetHost() { return *host_; }
     engine::World& GetWorld() { return *world_; }
-    engine::SystemServices& GetSystem() { return *system_; }
     engine::PreferencesStore& GetStore() { return *store_; }
 
 private:

@@ -43,6 +43,8 @@ ParseResult ParseLaunchOptions(OptionSet set, const std::vector<std::string>& ar
         cli.add_option("--seed", o.seed, "the random seed");
         cli.add_option("--now", o.now, "the local time at launch, \"YYYY-MM-DD hh:mm:ss\"");
         cli.add_option("--save", o.saveFile, "begin with this cloud save text in the store");
+        cli.add_flag("--no-draw", o.noDraw, "send nothing to the renderer (the interface still lays itself out)");
+        cli.add_flag("--trace", o.trace, "mark the seconds of play in the store and print them, with the possessions");
         cli.add_option("script", o.script, "the script; standard input without it");
     }
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -18,7 +18,9 @@ struct LaunchOptions {
     uint64_t seed = 1;
     std::string now = "2026-01-05 12:00:00";
     std::string saveFile;
-    std::string script;  ///< the scripted player's script; empty: standard input
+    bool noDraw = false;  ///< the scripted player sends nothing to the renderer; screenshots then fail
+    bool trace = false;   ///< the scripted player marks its seconds of play in the store and prints them
+    std::string script;   ///< the scripted player's script; empty: standard input
 };
 
 enum class OptionSet { Game, Playtest };

@@ -29,11 +29,16 @@ void ReadOnline(const json& doc, online::OnlineSettings& s) {
     }
     if (auto ads = doc.find("ads"); ads != doc.end()) {
         Take(*ads, "rewardUnit", s.rewardAdUnit);
+        Take(*ads, "placementUnits", s.placementAdUnits);
         Take(*ads, "testDevice", s.testDeviceId);
     }
     if (auto games = doc.find("gamesService"); games != doc.end()) {
         Take(*games, "playerId", s.playerId);
         Take(*games, "playerName", s.playerName);
+    }
+    if (auto links = doc.find("links"); links != doc.end()) {
+        Take(*links, "community", s.communityUrl);
+        Take(*links, "terms", s.termsUrl);
     }
     Take(doc, "developerPanel", s.developerPanel);
 }

@@ -1,5 +1,6 @@
 #include "online/online_services.h"
 
+#include "online/game_links.h"
 #include "online/platform_services.h"
 #include "online/server/talmero_game_coupon.h"
 #include "online/server/talmero_game_mail.h"
@@ -16,12 +17,14 @@ void ResetOnline() {
     TALMERO_GAME_MAIL::Reset();
     TALMERO_GAME_COUPON::Reset();
     PlatformServices::Reset();
+    LeaveGame();
     OnlineSettings::Set({});
 }
 
 void StartOnline(engine::World& world, OnlineSettings settings) {
     OnlineSettings::Set(std::move(settings));
     engine::Net::Attach(world);
+    JoinGame();
     auto* system = engine::SystemServices::Current();
     if (!system) return;
     // The phone's services keep their own folder: wiping the game's data leaves the saved game and the profile.

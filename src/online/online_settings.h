@@ -23,13 +23,19 @@ struct OnlineSettings {
     /// Event key -> the attribution service's event token.
     std::map<std::string, std::string> eventTokens;
 
-    /// The rewarded ad unit used when an offer names none, and the developer's test device.
+    /// The rewarded ad unit used when an offer names none, the units of the reward popups' videos by their placement
+    /// (the time-away and lucky-box rewards), and the developer's test device.
     std::string rewardAdUnit = "rewarded-default";
+    std::map<std::string, std::string> placementAdUnits;
     std::string testDeviceId;
 
     /// The games service's player on this device (an empty id: one made from the device).
     std::string playerId;
-    std::string playerName = "Smith";
+    std::string playerName = "Player";
+
+    /// The options' community page and terms of service (web addresses; empty: the button does nothing).
+    std::string communityUrl;
+    std::string termsUrl;
 
     /// Whether the options show the developer panel's button.
     bool developerPanel = false;

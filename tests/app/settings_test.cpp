@@ -17,6 +17,7 @@ TEST(Settings, TheShippedExampleReadsWithItsComments) {
     EXPECT_EQ(settings.online.plugin.size(), 7u);
     EXPECT_EQ(settings.online.eventTokens.size(), 8u);
     EXPECT_EQ(settings.online.rewardAdUnit, "rewarded-default");
+    EXPECT_EQ(settings.online.placementAdUnits.count("qx_reward_access"), 1u);
     EXPECT_FALSE(settings.online.developerPanel);
 }
 

@@ -78,6 +78,32 @@ TEST_F(CoreLifecycle, DestroyLeavesTheTreeAtOnceAndRefsTestFalse) {
     EXPECT_EQ(g_calls.back(), "p.OnDestroy");
 }
 
+TEST_F(CoreLifecycle, ComponentsThatUpdateNothingAreSkippedAndTheRestKeepUpdatingAfterTheListIsCompacted) {
+    // Quiet components are passed over once the loop learns they update nothing; a mass of destroyed ones makes
+    // the world compact its list, and each survivor must keep its own callbacks.
+    struct Quiet : Component {};
+    std::vector<Object*> doomed;
+    for (int i = 0; i < 600; ++i) {
+        Object* o = Object::Create("Quiet" + std::to_string(i));
+        o->AddComponent<Quiet>();
+        doomed.push_back(o);
+    }
+    Object::Create("Early")->AddComponent<Probe>("early");
+    Object::Create("Quiet")->AddComponent<Quiet>();
+    Frame();
+    Frame();
+    for (Object* o : doomed)
+        Object::Destroy(o);
+    Frame();
+    g_calls.clear();
+    Object::Create("Late")->AddComponent<Probe>("late");
+    Frame();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "early.Update",
+                                                 "late.Update", "early.Update", "late.Update"}))
+        << ::testing::PrintToString(g_calls);
+}
+
 // ---- routines ----
 
 std::vector<int> g_steps;

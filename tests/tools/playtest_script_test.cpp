@@ -33,7 +33,7 @@ TEST(PlaytestScript, NamesTheLineOfABadCommand) {
         {"start\nfly 3\n", "line 2: unknown command 'fly'"},   {"wait\n", "line 1: wait takes seconds"},
         {"wait -1\n", "line 1: wait takes seconds"},           {"tap 1,x\n", "line 1: bad target '1,x'"},
         {"drag 1,2 Shop 1\n", "line 1: drag takes X,Y X,Y S"}, {"monkey 2.5\n", "line 1: monkey takes a count"},
-        {"back now\n", "line 1: back takes no argument"},
+        {"back now\n", "line 1: back takes no argument"},      {"tapif 3,4\n", "line 1: tapif takes a named target"},
     };
     for (auto& c : cases) {
         auto s = ParseScript(c.script);

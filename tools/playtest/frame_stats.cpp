@@ -23,14 +23,15 @@ double FrameStats::Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::string FrameStats::Json(int commitsNow, int drawCalls, int objects, int routines) const {
+std::string FrameStats::Json(int commitsNow, int drawCalls, int objects, int routines, const std::string& extra) const {
     double maxMs = logicMs_.empty() ? 0 : *std::max_element(logicMs_.begin(), logicMs_.end());
     return fmt::format(
         "{{\"frames\": {}, \"wall_s\": {:.3f}, \"logic_ms_p50\": {:.3f}, \"logic_ms_p99\": {:.3f}, "
         "\"logic_ms_max\": {:.3f}, \"commits\": {}, \"draw_calls\": {}, \"objects\": {}, \"routines\": {}, "
-        "\"rss_mb\": {:.1f}}}",
+        "\"rss_mb\": {:.1f}{}}}",
         logicMs_.size(), Now() - startWall_, Percentile(logicMs_, 0.5), Percentile(logicMs_, 0.99), maxMs,
-        commitsNow - commitsAtStart_, drawCalls, objects, routines, ResidentMegabytes());
+        commitsNow - commitsAtStart_, drawCalls, objects, routines, ResidentMegabytes(),
+        extra.empty() ? "" : ", " + extra);
 }
 
 void FrameStats::Restart(int commitsNow) {

@@ -10,8 +10,8 @@ class FrameStats {
 public:
     void AddFrame(double logicMs) { logicMs_.push_back(logicMs); }
     /// The counts since the last restart (`commitsNow` is the store's running count of commits), and the figures of
-    /// the moment given.
-    std::string Json(int commitsNow, int drawCalls, int objects, int routines) const;
+    /// the moment given, with `extra` members (no braces, may be empty) at the end.
+    std::string Json(int commitsNow, int drawCalls, int objects, int routines, const std::string& extra) const;
     void Restart(int commitsNow);
 
 private:

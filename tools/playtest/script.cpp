@@ -37,7 +37,7 @@ const std::map<std::string, Verb>& Verbs() {
         {"hold", Verb::Hold},   {"drag", Verb::Drag},     {"type", Verb::Type},     {"back", Verb::Back},
         {"away", Verb::Away},   {"expect", Verb::Expect}, {"shot", Verb::Shot},     {"tree", Verb::Tree},
         {"save", Verb::Save},   {"lint", Verb::Lint},     {"monkey", Verb::Monkey}, {"play", Verb::Play},
-        {"stats", Verb::Stats}};
+        {"stats", Verb::Stats}, {"tapif", Verb::TapIf},   {"follow", Verb::Follow}};
     return verbs;
 }
 
@@ -89,13 +89,17 @@ ParsedScript ParseScript(const std::string& text) {
             case Verb::Back:
             case Verb::Tree:
             case Verb::Save:
-            case Verb::Lint:
             case Verb::Stats:
                 if (!w.empty()) return fail(verb + " takes no argument");
+                break;
+            case Verb::Lint:
+                if (!(w.empty() || (w.size() == 1 && w[0] == "report"))) return fail("lint takes nothing or report");
+                c.text = rest;
                 break;
             case Verb::Wait:
             case Verb::Away:
             case Verb::Play:
+            case Verb::Follow:
                 if (w.size() != 1 || !ParseSeconds(w[0], c.seconds)) return fail(verb + " takes seconds");
                 break;
             case Verb::Monkey: {
@@ -103,6 +107,12 @@ ParsedScript ParseScript(const std::string& text) {
                 if (w.size() != 1 || !ParseNumber(w[0], n) || n < 0 || n != long(n))
                     return fail("monkey takes a count");
                 c.count = long(n);
+                break;
+            }
+            case Verb::TapIf: {
+                auto t = w.size() == 1 ? ParseTarget(w[0]) : std::nullopt;
+                if (!t || t->isPoint) return fail("tapif takes a named target");
+                c.target = *t;
                 break;
             }
             case Verb::Tap:

@@ -12,6 +12,7 @@ enum class Verb {
     Skip,
     Wait,
     Tap,
+    TapIf,
     Hold,
     Drag,
     Type,
@@ -24,6 +25,7 @@ enum class Verb {
     Lint,
     Monkey,
     Play,
+    Follow,
     Stats
 };
 
@@ -37,11 +39,11 @@ struct Target {
 struct Command {
     int line = 0;
     Verb verb = Verb::Wait;
-    double seconds = 0;  ///< wait, hold, drag, away, play
+    double seconds = 0;  ///< wait, hold, drag, away, play, follow
     long count = 0;      ///< monkey
     Target target;       ///< tap, hold; drag's start
     Target to;           ///< drag's end
-    std::string text;    ///< type, expect, shot
+    std::string text;    ///< type, expect, shot; "report" for a lint that lists and goes on
 };
 
 struct ParsedScript {

@@ -17,6 +17,7 @@
 #include "platform/graphics/text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/markup.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widget.h"
@@ -46,6 +47,26 @@ glm::vec4 ScreenRect(const engine::Widget& w, const engine::Camera& cam) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+/// The part of a widget's rectangle that its clipping panels let through; empty when they hide all of it.
+glm::vec4 ClippedRect(const engine::Widget& w, const engine::Camera& cam, glm::vec4 r) {
+    for (const engine::Object* o = w.GetObject().Parent(); o; o = o->Parent()) {
+        const auto* panel = o->GetComponent<engine::Panel>();
+        if (!panel || !panel->clipping) continue;
+        const engine::Rect clip = panel->ClipRegion();
+        const glm::mat3 m = o->WorldMatrix();
+        glm::vec2 lo{1e9f}, hi{-1e9f};
+        for (glm::vec2 corner : {glm::vec2{clip.x, clip.y}, glm::vec2{clip.x + clip.w, clip.y + clip.h}}) {
+            glm::vec2 p = cam.WorldToScreen(glm::vec2(m * glm::vec3(corner, 1)));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        const float x0 = std::max(r.x, lo.x), y0 = std::max(r.y, lo.y);
+        const float x1 = std::min(r.x + r.z, hi.x), y1 = std::min(r.y + r.w, hi.y);
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return r;
+}
+
 bool OnScreen(const glm::vec4& r, int w, int h) {
     return r.z > 0 && r.w > 0 && r.x < w && r.y < h && r.x + r.z > 0 && r.y + r.w > 0;
 }
@@ -60,7 +81,7 @@ std::vector<WidgetInfo> VisibleWidgets(int screenWidth, int screenHeight) {
         for (engine::Widget* w : root->GetObject().GetComponentsInChildren<engine::Widget>()) {
             if (!w->IsActiveAndEnabled() || !w->WasDrawn() || w->FinalAlpha() <= 0) continue;
             WidgetInfo info;
-            info.rect = ScreenRect(*w, *cam);
+            info.rect = ClippedRect(*w, *cam, ScreenRect(*w, *cam));
             if (!OnScreen(info.rect, screenWidth, screenHeight)) continue;
             info.path = w->GetObject().Path();
             info.touchable = w->touchable;
@@ -118,6 +139,62 @@ std::optional<TargetPoint> FindTarget(const std::string& path, int screenWidth, 
         }
     }
     return TargetPoint{pixel, best->object};
+}
+
+engine::Object* TouchedAt(glm::vec2 pixel) {
+    for (engine::UIRoot* root : engine::World::Current().FindObjectsOfType<engine::UIRoot>()) {
+        if (!root->IsActiveAndEnabled() || !root->camera.TryGet()) continue;
+        if (engine::Object* hit = root->HitTest(root->PixelToWorld(pixel))) return hit;
+    }
+    return nullptr;
+}
+
+bool AnythingTouchable(int screenWidth, int screenHeight) {
+    for (const auto& w : VisibleWidgets(screenWidth, screenHeight)) {
+        if (!w.touchable) continue;
+        engine::Object* hit = TouchedAt({w.rect.x + w.rect.z * 0.5f, w.rect.y + w.rect.w * 0.5f});
+        if (hit && (IsUnder(hit, w.object) || IsUnder(w.object, hit))) return true;
+    }
+    return false;
+}
+
+namespace {
+
+constexpr int kTextQuitQuestion = 100151;
+constexpr int kTextOtherPlayerQuestion = 100157;
+constexpr const char* kPreviewPopup = "Panel_LoadData";
+constexpr const char* kConfirmButtons[] = {"Ok", "Submit", "Yes"};
+
+/// The popup that holds an object: its nearest ancestor named for a template.
+engine::Object* PopupOf(engine::Object* o) {
+    for (; o; o = o->Parent())
+        if (o->Name().rfind("Panel_", 0) == 0) return o;
+    return nullptr;
+}
+
+bool HoldsText(engine::Object& popup, const std::string& text) {
+    for (engine::Label* label : popup.GetComponentsInChildren<engine::Label>())
+        if (engine::StripMarkup(label->GetText()) == text) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ConfirmsQuitOrWipe(glm::vec2 pixel) {
+    engine::Object* hit = TouchedAt(pixel);
+    engine::Object* popup = PopupOf(hit);
+    if (!popup) return false;
+    bool confirm = false;
+    for (engine::Object* o = hit; o && o != popup; o = o->Parent())
+        for (const char* name : kConfirmButtons)
+            confirm = confirm || o->Name() == name;
+    if (!confirm) return false;
+    if (popup->Name() == kPreviewPopup) return true;
+    auto* texts = LocalizationManager::I();
+    if (!texts) return false;
+    for (int id : {kTextQuitQuestion, kTextOtherPlayerQuestion})
+        if (HoldsText(*popup, texts->LoadText(id))) return true;
+    return false;
 }
 
 std::vector<std::string> LintProblems(int screenWidth, int screenHeight) {

@@ -17,7 +17,7 @@ namespace playtest {
 
 struct WidgetInfo {
     std::string path;
-    glm::vec4 rect;    ///< x, y, width, height in screen pixels, origin top-left
+    glm::vec4 rect;    ///< the part its clipping panels show: x, y, width, height in screen pixels, origin top-left
     std::string text;  ///< a label's text without markup; empty for other widgets
     bool touchable = false;
     bool overflowed = false;
@@ -37,6 +37,14 @@ struct TargetPoint {
 std::optional<TargetPoint> FindTarget(const std::string& path, int screenWidth, int screenHeight, std::string& why);
 /// Scrolls every scroll list that holds the object so it shows; true when one moved.
 bool ScrollIntoView(engine::Object* object);
+
+/// The object a touch at a screen point would reach; null when none.
+engine::Object* TouchedAt(glm::vec2 pixel);
+/// Whether some visible widget would take a touch at its middle.
+bool AnythingTouchable(int screenWidth, int screenHeight);
+/// Whether a touch at the point would confirm leaving the game or replacing the save: the yes of the quit question
+/// or of the other-player question, or the accept of the cloud save's preview.
+bool ConfirmsQuitOrWipe(glm::vec2 pixel);
 
 /// What lint finds: texts that leave their box or the screen, unfilled placeholders, missing glyphs, and every
 /// sprite, clip, rig, template or text id asked for and not found.

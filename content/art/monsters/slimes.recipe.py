@@ -1,4 +1,4 @@
-"""The field dungeon's six slimes as frame sequences (idle, hop, atk, hit, die), plain and crowned for boss
+"""The field dungeon's six slimes as frame sequences (idle, hop, atk, hit, die, land), plain and crowned for boss
 floors, and the shadowless pivot at the ground point under the slime.
 
 Frame names: slime_<colour>_<clip>_<n>, and slime_king_<colour>_<clip>_<n> for the crowned boss."""
@@ -25,6 +25,8 @@ CLIPS = {
     "atk": [(1.26, 0.72, 0, 0, "angry"), (0.8, 1.25, 6, -10, "angry"), (0.9, 1.12, 16, -18, "angry"),
             (1.3, 0.7, 2, -8, "angry"), (1.0, 1.0, 0, 0, None)],
     "hit": [(0.86, 1.14, 2, 8, "hurt"), (1.1, 0.9, 0, -4, "hurt")],
+    # the field slime's landing after a leap: a heavy squash that springs back
+    "land": [(1.38, 0.64, 0, 0, "angry"), (1.2, 0.8, 0, 0, None), (0.9, 1.12, 2, 0, None), (1.02, 0.98, 0, 0, None)],
     "die": [(1.1, 0.9, 0, 0, "hurt"), (1.3, 0.68, 0, 0, "hurt"), (1.6, 0.42, 0, 0, "out"), (1.8, 0.26, 0, 0, "out"),
             (1.9, 0.16, 0, 0, None)],
 }

@@ -73,8 +73,8 @@ def _clips(rig):
              slots={"eyes": {"attachment": [[0, "smith_eyes"], [1.3, "smith_eyes_shut"], [1.42, "smith_eyes"]]}})
 
     dip = _pose((-100, -30, 120), (-82, -152, -150), spine=-3, pelvis_y=-5, head=-4, stretch=0.97)
-    cocked = _pose((118, 104, 146), (-76, -146, -148), spine=8, pelvis_y=3, head=10, stretch=1.05, beard=4)
-    late = _pose((122, 110, 156), (-76, -146, -148), spine=9, pelvis_y=4, head=11, stretch=1.06, beard=6)
+    cocked = _pose((160, 128, 178), (-76, -146, -148), spine=8, pelvis_y=3, head=10, stretch=1.05, beard=4)
+    late = _pose((164, 134, 188), (-76, -146, -148), spine=9, pelvis_y=4, head=11, stretch=1.06, beard=6)
     impact = _pose((-58, -22, -84), (-84, -156, -152), spine=-7, pelvis_y=-6, head=-8, stretch=0.94, beard=-6)
     squash = _pose((-66, -34, -96), (-86, -158, -152), spine=-9, pelvis_y=-9, head=-11, stretch=0.92, beard=8)
     rebound = _pose((-82, -4, -30), (-81, -151, -150), spine=-2, pelvis_y=-2, head=-2, stretch=1.01, beard=-4)

@@ -10,6 +10,8 @@
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
 #include "platform/core/world.h"
+#include "online/social/social_manager.h"
+#include "screens/tutorial/tutorial_manager.h"
 
 KELVAND_JSON_RECORD(AchieveData, saveValue, currentValue, id, isDone, isActive)
 KELVAND_JSON_RECORD(AchieveList, list)
@@ -67,6 +69,10 @@ std::string ToJsonText(const Achieve& a) {
     return engine::WriteJson(a);
 }
 
+bool FromJsonText(std::string_view text, Achieve& a) {
+    return engine::ReadJsonInto(text, a);
+}
+
 void AchieveData::setValue(const engine::BigInt& v) {
     currentValue = v;
     saveValue = v.ToString();
@@ -112,6 +118,7 @@ void AchieveData::GetReward() {
     setValue(currentValue - recodeValue);
     if (!isRepeat) {
         isDone = true;
+        if (isTutorialAchieve) TutorialManager::CheckPlayableTutorial();
     } else if (category == AchieveCategory::OnTime) {
         auto now = engine::DateTime::Now(engine::World::Current().GetClock());
         setValue((now.Date() - engine::DateTime::MinValue()) / 86400);
@@ -119,6 +126,7 @@ void AchieveData::GetReward() {
     }
     if (rewardType != MoneyType::None && DataManager::inven.money.contains(rewardType))
         DataManager::inven.GetMoney(rewardType).AddValue(rewardValue, true);
+    if (type == AchieveType::Mission) SocialManager::EventLog("mission_clear", {{"id", std::to_string(id)}});
     DataManager::achieve.CheckData();
 }
 
@@ -207,8 +215,15 @@ void Achieve::CheckAchieveData(AchieveData& row) {
             if (row.isActive && !row.isDone) missionAlarm = true;
             break;
         case AchieveType::Tutorial:
+            row.isDone = true;
+            if (row.isTutorialAchieve) TutorialManager::CheckPlayableTutorial();
+            break;
         case AchieveType::PlatformLeaderboard:
             row.isDone = true;
+            break;
+        case AchieveType::PlatformAchievement:
+            if (auto* social = SocialManager::I())
+                social->ReportAchievement(row.platformAchieveID, static_cast<float>(row.currentValue.ToDouble()));
             break;
         default:
             break;

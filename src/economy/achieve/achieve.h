@@ -93,3 +93,5 @@ private:
 };
 
 std::string ToJsonText(const Achieve& a);
+/// Reads a stored text over the record; false when it cannot be read (the record is then filled as far as it went).
+bool FromJsonText(std::string_view text, Achieve& a);

@@ -13,6 +13,7 @@
 #include "foundation/data/global.h"
 #include "foundation/input/input_manager.h"
 #include "platform/core/numbers.h"
+#include "online/social/social_manager.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void Artifact::CheckDivine() {
     if (divineLevel < 0 || divineLevel >= int(divine.size()) || divineExp < divine[divineLevel].needExp) return;
     divineExp -= divine[divineLevel].needExp;
     ++divineLevel;
+    SocialManager::EventLog("divine_lvup", {{"level", std::to_string(divineLevel)}});
     SaveData();
 }
 

@@ -7,9 +7,12 @@
 #include "economy/inventory/inven.h"
 #include "economy/items/level.h"
 #include "economy/skills/skill.h"
+#include "forge_battle/field/game_manager.h"
+#include "forge_battle/field/hero.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/startup/game_scene_manager.h"
 #include "platform/core/json_record.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -294,10 +297,15 @@ void Character::Evolution() {
 void Character::IncreaseExp(int64_t value) {
     ObjectData& r = objectData;
     r.exp = engine::SaturatingAdd(r.exp, value);
+    bool levelled = false;
     while (r.level < characterData.max_level && r.level < Global::T_MAX_LEVEL && r.exp >= r.needExp) {
         int64_t left = r.needExp;
         ++r.level;
         r.exp -= left;
         SyncData();
+        levelled = true;
     }
+    // The spirit walking the field shows its level-up there (and heals with it).
+    if (levelled && this == &DataManager::spirit && GameSceneManager::ActiveScene == GameSceneManager::Scene::GAME)
+        if (Hero* hero = GameManager::FieldHero()) hero->LevelUp();
 }

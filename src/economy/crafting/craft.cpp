@@ -60,7 +60,8 @@ bool CraftData::RankUp() {
 
 bool CraftData::LevelUpMaterial() {
     ItemPtr m = material();
-    if (!m || m->reinforce >= m->MaxLevel() || (m->isLevelUpAble && m->exp < m->needExp)) return false;
+    // A material that cannot level is never charged: the level-up would take the price and grant nothing.
+    if (!m || !m->isLevelUpAble || m->reinforce >= m->MaxLevel() || m->exp < m->needExp) return false;
     if (DataManager::inven.money.contains(m->LevelUpCostType) &&
         !DataManager::inven.GetMoney(m->LevelUpCostType).AddValue(-engine::BigInt(m->GetLevelUpCost()), true))
         return false;

@@ -5,6 +5,7 @@
 #include "economy/characters/character.h"
 #include "economy/inventory/inven.h"
 #include "economy/skills/skill.h"
+#include "forge_battle/field/game_manager.h"
 #include "economy/tables/table_cells.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
@@ -38,8 +39,8 @@ int64_t DropData::Get(int32_t stageNum) {
             float p =
                 DataManager::skill.GetSkillEffectValue(SkillEffectType::GOLD, SkillTarget::None, SkillEffectStat::NONE);
             int64_t c = engine::FloorToInt<int64_t>(p * 0.01f * float(b));
-            // The field run's tally of gold counts the same amount once the field dungeon keeps one.
             inven.GetMoney(MoneyType::Gold).AddValue(b + c, true);
+            if (auto* field = GameManager::I()) field->CheckDungeonReward(MoneyType::Gold, b + c);
             return b + c;
         }
         case DropKind::RUBY:

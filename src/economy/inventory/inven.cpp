@@ -13,6 +13,9 @@
 #include "foundation/clock/time_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/global.h"
+#include "forge_battle/forge/tab_reinforce.h"
+#include "forge_battle/town/town_manager.h"
+#include "platform/core/numbers.h"
 
 namespace {
 
@@ -38,9 +41,13 @@ int StartAmount(MoneyType type) {
     }
 }
 
+/// A stored number that cannot be read counts as absent, so a damaged value falls back to the new game's.
+engine::BigInt ReadAmount(const char* key, int def) {
+    return engine::BigInt::Parse(DataManager::LOADDATA(key, std::to_string(def))).value_or(engine::BigInt(def));
+}
+
 int32_t ReadLevel(const char* key, int def) {
-    auto v = engine::BigInt::Parse(DataManager::LOADDATA(key, std::to_string(def)));
-    return v && v->FitsInt64() ? int32_t(std::clamp<int64_t>(v->ToInt64Saturated(), INT32_MIN, INT32_MAX)) : 0;
+    return int32_t(std::clamp<int64_t>(ReadAmount(key, def).ToInt64Saturated(), INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -120,8 +127,7 @@ void Inven::LoadData() {
                 m.targetLabel = slot->label;
                 m.targetEffect = slot->effect;
             }
-        std::string text = DataManager::LOADDATA(MoneyKey(type), std::to_string(StartAmount(type)));
-        m.Set(engine::BigInt::Parse(text).value_or(engine::BigInt(0)));
+        m.Set(ReadAmount(MoneyKey(type), StartAmount(type)));
         money.emplace(type, m);
     }
     LevelDungeon = ReadLevel(DataManager::LEVEL_DUNGEON_KEY, Global::T_Start_Dungeon_Level);
@@ -183,7 +189,13 @@ void Inven::CheckArtifact() {
                 DataManager::inven.GetMoney(p.currency).AddValue(made, true);
             });
         }
-        // The automatic level-up of the selected item joins the clock with the reinforcement tab.
+        // The automatic level-up buys the forge's level-up whenever it is on offer and affordable.
+        if (effect.type == SkillEffectType::AUTO_EQUIP_LEVELUP)
+            clock->AddTimeAction(effect.type, period, [] {
+                auto* town = TownManager::I();
+                if (auto* forge = town ? dynamic_cast<TabReinforce*>(town->tabReinforce.TryGet()) : nullptr)
+                    forge->AutoLevelUp();
+            });
     }
 }
 
@@ -264,6 +276,14 @@ int32_t Inven::GetRankupNum() const {
         for (const auto& r : l->list)
             n += r->isRankUp ? 1 : 0;
     return n;
+}
+
+void Inven::AddItemData(ItemData& target, const ItemList& list) {
+    for (const ItemPtr& record : list.list) {
+        if (record->isRankUp) continue;
+        target.atk = engine::SaturatingAdd(target.atk, record->atk);
+        target.hp = engine::SaturatingAdd(target.hp, record->hp);
+    }
 }
 
 void Inven::RankUp(const ItemPtr& before, const ItemPtr& after) {

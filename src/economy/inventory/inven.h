@@ -39,6 +39,8 @@ public:
     int32_t GetLevelupNum() const;
     /// How many owned weapons and shields have been ranked up.
     int32_t GetRankupNum() const;
+    /// Adds the attack and health of every record of the list that has not been ranked up to the target's.
+    static void AddItemData(ItemData& target, const ItemList& list);
     /// Ranks `before` up into `after` (made fresh from its successor row and paid for by the caller).
     void RankUp(const ItemPtr& before, const ItemPtr& after);
     static void ChangeItem(ItemList& list, const ItemPtr& before, const ItemPtr& after);

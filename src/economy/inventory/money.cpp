@@ -29,7 +29,38 @@ const char* MoneyKey(MoneyType type) {
 
 void Money::Set(const engine::BigInt& amount) {
     money = amount;
-    if (auto* label = targetLabel.TryGet()) label->SetText(Global::ConvertSIPrefixes(money, "N0"));
+    // A spend may use coins that have not landed yet; the bar then has nothing left to wait for.
+    if (inFlight_ > money) inFlight_ = money.Sign() > 0 ? money : engine::BigInt(0);
+    ShowAmount();
+}
+
+engine::BigInt Money::Shown() const {
+    return money - inFlight_;
+}
+
+void Money::ShowAmount() {
+    if (auto* label = targetLabel.TryGet()) label->SetText(Global::ConvertSIPrefixes(Shown(), "N0"));
+}
+
+void Money::Pulse() {
+    if (auto* pulse = targetEffect.TryGet()) {
+        pulse->ResetToBeginning();
+        pulse->PlayForward();
+    }
+}
+
+void Money::AddInFlight(const engine::BigInt& amount) {
+    if (amount.Sign() <= 0) return;
+    inFlight_ += amount;
+    Set(money + amount);
+    SaveData();
+}
+
+void Money::Land(const engine::BigInt& amount) {
+    if (amount.Sign() <= 0) return;
+    inFlight_ = amount < inFlight_ ? inFlight_ - amount : engine::BigInt(0);
+    ShowAmount();
+    Pulse();
 }
 
 bool Money::AddValue(const engine::BigInt& amount, bool save) {
@@ -40,11 +71,7 @@ bool Money::AddValue(const engine::BigInt& amount, bool save) {
     if (Global::isCheatNoMoney && amount.Sign() < 0) return true;
     Set(money + amount);
     if (save) SaveData();
-    if (amount.Sign() > 0)
-        if (auto* pulse = targetEffect.TryGet()) {
-            pulse->ResetToBeginning();
-            pulse->PlayForward();
-        }
+    if (amount.Sign() > 0) Pulse();
     return true;
 }
 

@@ -23,13 +23,29 @@ public:
     engine::Ref<engine::Tween> targetEffect;
 
     const engine::BigInt& Get() const { return money; }
-    /// Stores the amount and shows it, shortened, on the currency bar.
+    /// Stores the amount and shows it, shortened, on the currency bar (less what is still in flight).
     void Set(const engine::BigInt& amount);
     /// Earns (amount > 0) or spends (amount < 0). A result below zero is refused with a warning: false, nothing
     /// changes. With the developer switch isCheatNoMoney a spend succeeds and changes nothing. Earning pulses the bar.
     bool AddValue(const engine::BigInt& amount, bool save);
     void SaveData() const;
+
+    /// Earns an amount that is shown only as its coins land: it is stored (and saved) now, so quitting while coins
+    /// fly loses nothing, and the bar keeps showing the amount without it until `Land` is called for its parts.
+    void AddInFlight(const engine::BigInt& amount);
+    /// Part of an amount in flight has landed: the bar counts it now and pulses. Never shows more than is stored.
+    void Land(const engine::BigInt& amount);
+    /// What the currency bar shows: the stored amount less the coins still in flight.
+    engine::BigInt Shown() const;
+    const engine::BigInt& InFlight() const { return inFlight_; }
     std::string ToString() const { return money.ToString(); }
+
+private:
+    void ShowAmount();
+    void Pulse();
+
+    /// Earned and stored, not yet landed on the bar; never more than `money`.
+    engine::BigInt inFlight_;
 };
 
 /// The stored key of a currency: its name.

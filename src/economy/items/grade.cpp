@@ -1,7 +1,35 @@
 #include "economy/items/grade.h"
 
+#include <array>
+
 #include "economy/tables/table_cells.h"
 #include "foundation/data/data_xls.h"
+
+const char* GradeKey(ItemGrade grade) {
+    switch (grade) {
+        case ItemGrade::LOW:
+            return "LOW";
+        case ItemGrade::MID:
+            return "MID";
+        case ItemGrade::HIGH:
+            return "HIGH";
+        case ItemGrade::RARE:
+            return "RARE";
+        case ItemGrade::HERO:
+            return "HERO";
+        case ItemGrade::LEGEND:
+            return "LEGEND";
+        case ItemGrade::ANCIENT:
+            return "ANCIENT";
+        case ItemGrade::MYTH:
+            return "MYTH";
+        case ItemGrade::ETERNAL:
+            return "ETERNAL";
+        case ItemGrade::SUPERIOR:
+            return "SUPERIOR";
+    }
+    return "";
+}
 
 void Grade::LoadData() {
     using namespace table_cells;
@@ -36,4 +64,11 @@ void Grade::LoadData() {
 const GradeData* Grade::Find(ItemGrade grade) const {
     auto it = dic.find(grade);
     return it == dic.end() ? nullptr : &it->second;
+}
+
+std::string_view ItemGradeName(ItemGrade grade) {
+    static constexpr std::array<std::string_view, Grade::kRowCount> kNames = {
+        "LOW", "MID", "HIGH", "RARE", "HERO", "LEGEND", "ANCIENT", "MYTH", "ETERNAL", "SUPERIOR"};
+    const int g = int(grade);
+    return g >= 1 && g <= int(kNames.size()) ? kNames[size_t(g - 1)] : std::string_view();
 }

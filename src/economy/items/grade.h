@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "economy/items/item_enums.h"
+
+/// The enum name of a grade ("LOW" ... "SUPERIOR"), as the analytics events report it.
+const char* GradeKey(ItemGrade grade);
 
 struct GradeData {
     ItemGrade grade = ItemGrade::LOW;
@@ -40,3 +44,6 @@ public:
     /// The row of a grade, or nothing when the table has none.
     const GradeData* Find(ItemGrade grade) const;
 };
+
+/// A grade's own name ("LOW" ... "SUPERIOR"), as the analytics events spell it; empty for a number out of range.
+std::string_view ItemGradeName(ItemGrade grade);

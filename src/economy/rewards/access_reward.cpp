@@ -7,6 +7,7 @@
 #include "economy/tables/table_cells.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
+#include "foundation/ui/ui_manager.h"
 #include "platform/core/numbers.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -71,12 +72,12 @@ void AccessReward::SaveData() {
     DataManager::SAVEDATA(DataManager::LAST_ACCESS_TIME_KEY, last_access_time.ToString());
 }
 
-int64_t AccessReward::OnGiveReward(float multiplier) {
+int64_t AccessReward::OnGiveReward(float multiplier, glm::vec3 flyPos) {
     if (access_reward_received) return 0;
     access_reward_received = true;
     int64_t amount = engine::Truncate<int64_t>(float(reward_value) * multiplier);
-    // Credited here: the flight of coins that shows it is only a picture of this payment.
-    if (DataManager::inven.money.contains(reward_type)) DataManager::inven.GetMoney(reward_type).AddValue(amount, true);
+    // Stored now, with the mark of the reward taken; the bar counts the coins as they land.
+    UIManager::PayFlying(reward_type, amount, flyPos);
     DataManager::achieve.CheckData();
     SaveData();
     return amount;

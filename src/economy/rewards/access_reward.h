@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include <glm/vec3.hpp>
+
 #include "economy/data_container.h"
 #include "economy/inventory/money_type.h"
 #include "platform/core/date_time.h"
@@ -33,7 +35,7 @@ public:
     /// The step for an absence of `seconds` at the current highest stage; false (and None, 0, 0) when none applies.
     bool LoadReward(int64_t seconds, MoneyType& type, int64_t& value, int32_t& message) const;
     /// Pays the pending reward once, multiplied; returns the amount paid (0 when nothing was pending).
-    int64_t OnGiveReward(float multiplier);
+    int64_t OnGiveReward(float multiplier, glm::vec3 flyPos = glm::vec3(0));
     /// On a return from the background: works out the reward for the new absence unless one is still pending.
     void ReloadReward();
 

@@ -5,12 +5,17 @@
 
 #include "economy/characters/character.h"
 #include "economy/inventory/inven.h"
+#include "economy/runes/rune.h"
 #include "economy/skills/skill.h"
+#include "forge_battle/field/game_manager.h"
+#include "forge_battle/side_view/side_view_manager.h"
 #include "economy/tables/table_cells.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
 #include "foundation/input/input_manager.h"
+#include "foundation/startup/game_scene_manager.h"
+#include "foundation/ui/ui_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 
@@ -33,10 +38,15 @@ constexpr Payout kPayouts[] = {
     {MoneyType::Divine, &RewardData::fixed_divine, SkillEffectType::DIVINE_2X},
 };
 
+/// Paid as coins flying from the hero: stored at once, counted on the bar as they land, and added to the tally of
+/// the run under way (the field dungeon's, or a side-view dungeon's).
 void Credit(MoneyType type, int64_t amount) {
-    // Credited here: the flight of coins from the hero only shows this payment.
-    if (amount != 0 && DataManager::inven.money.contains(type))
-        DataManager::inven.GetMoney(type).AddValue(amount, true);
+    UIManager::PayFlying(type, amount, UIManager::HeroFlyPoint());
+    if (GameSceneManager::ActiveScene == GameSceneManager::Scene::GAME) {
+        if (auto* field = GameManager::I()) field->CheckDungeonReward(type, amount);
+    } else if (auto* side = SideViewManager::I()) {
+        side->CheckDungeonReward(type, amount);
+    }
 }
 
 }  // namespace
@@ -85,8 +95,11 @@ void RewardData::GetReward(Character& target, int32_t stageNum) {
         GetReward(p.type, stageNum);
     if (auto* input = InputManager::I()) input->Refresh();
     GetSpecialReward(stageNum);
-    // A rune drop joins the field run's tally; runes are kept by the rune container.
-    GetItemReward();
+    if (int32_t kind = GetItemReward()) {
+        const RuneData& rune = DataManager::rune.New(kind);
+        if (GameSceneManager::ActiveScene == GameSceneManager::Scene::GAME)
+            if (auto* field = GameManager::I()) field->CheckDungeonReward(rune);
+    }
 }
 
 int64_t RewardData::GetReward(MoneyType currency, int32_t stageNum) {

@@ -7,6 +7,7 @@
 #include "foundation/data/data_manager_json.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
+#include "foundation/text/localization_manager.h"
 #include "platform/core/numbers.h"
 
 struct RuneSave {
@@ -60,6 +61,23 @@ void RuneData::UpdateAbilityData() {
         for (const auto& a : it->second)
             if (a.id == abilityID[k]) abilityData[k] = a;
     }
+}
+
+namespace {
+
+std::string TextOf(int32_t id) {
+    auto* texts = LocalizationManager::I();
+    return texts ? texts->LoadText(id) : std::string();
+}
+
+}  // namespace
+
+std::string BaseRune::get_name() const {
+    return TextOf(nameid);
+}
+
+std::string BaseRuneAbility::get_name() const {
+    return TextOf(nameid);
 }
 
 const BaseRune* RuneData::get_baseData() const {

@@ -45,6 +45,9 @@ struct BaseRune {
     std::array<int64_t, 10> reinforceCost{};
     MoneyType sellCostType = MoneyType::None;
     int64_t sellCost = 0;
+
+    /// The kind's name in the player's language (empty before the texts have loaded).
+    std::string get_name() const;
 };
 
 struct BaseRuneAbility {
@@ -54,6 +57,9 @@ struct BaseRuneAbility {
     int32_t nameid = 0;
     AbilityValueType valueType = AbilityValueType::Fixed;
     std::array<float, 10> value{};  ///< the possible gains of one enchant
+
+    /// The ability's name: a format whose one placeholder takes the value.
+    std::string get_name() const;
 };
 
 class RuneData {

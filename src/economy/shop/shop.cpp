@@ -14,6 +14,8 @@
 #include "foundation/data/data_xls.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "online/ads/ad_manager.h"
+#include "online/social/social_manager.h"
 
 KELVAND_JSON_RECORD(ShopData, id, purchase_num, cooltime, free_cooltime, daily_cooltime)
 KELVAND_JSON_RECORD(ShopDataList, list)
@@ -152,9 +154,8 @@ void ShopData::Purchase(const std::function<void(PurchaseResult)>& action) {
             if (!pay()) return report(PurchaseResult::Fail);
             break;
         case BuyType::Ads:
-            // Without the ad service only the ad-removal good can stand in for a video.
-            if (!DataManager::shop.CheckPermanentGoods(GoodsType::RemoveAd)) return report(PurchaseResult::AdNoFill);
-            break;
+            PurchaseByVideo(action);
+            return;
         case BuyType::DailyFree:
             if (FreebuyEnable())
                 free_cooltime = Now().ToDateString();
@@ -171,8 +172,27 @@ void ShopData::Purchase(const std::function<void(PurchaseResult)>& action) {
     report(PurchaseResult::Success);
 }
 
+void ShopData::PurchaseByVideo(std::function<void(PurchaseResult)> action) {
+    auto* ads = AdManager::I();
+    if (!ads) {
+        if (action) action(PurchaseResult::AdNoFill);
+        return;
+    }
+    // The video runs on the ad manager, so a finished one pays even when the shop's screen has gone meanwhile.
+    const int32_t rowId = id;
+    ads->StartRoutine(AdManager::ShowRewardAd(
+        ads->GetRef<AdManager>(), first_ads_id, second_ads_id, third_ads_id,
+        [rowId, action = std::move(action)](AdManager::AdState state) {
+            PurchaseResult result = state == AdManager::AdState::Rewarded ? PurchaseResult::Success
+                                    : state == AdManager::AdState::NoFill ? PurchaseResult::AdNoFill
+                                                                          : PurchaseResult::Fail;
+            ShopData* row = DataManager::shop.FindShopData(rowId);
+            if (result == PurchaseResult::Success && row) row->SuccessPurchase(true);
+            if (action) action(row || result != PurchaseResult::Success ? result : PurchaseResult::Fail);
+        }));
+}
+
 void ShopData::SuccessPurchase(bool save) {
-    (void)save;
     if (!is_rebuy_able && purchase_num > 0) {
         engine::Log::Info("Purchase Fail... Product is already in stock");
         return;
@@ -184,6 +204,9 @@ void ShopData::SuccessPurchase(bool save) {
     GetGoods();
     if (is_rebuy_able) cooltime = Now().AddMinutes(rebuy_cooltime).ToString();
     DataManager::SaveAllData();
+    // A real-money offer is kept in the cloud at once, but only over the signed-in player's own cloud save.
+    if (save && buy_type == BuyType::Cash)
+        if (auto* social = SocialManager::I(); social && social->OwnsLocalSave()) social->SaveData(true);
 }
 
 void ShopData::ResponseIAP(PurchaseResult result, bool save) {

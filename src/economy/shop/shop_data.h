@@ -89,8 +89,10 @@ public:
     bool CheckTime() const;
     bool FreebuyEnable() const;
     bool CheckAppearance() const;
-    /// Buys the offer and reports exactly one result.
+    /// Buys the offer and reports exactly one result (a video offer once its video has ended).
     void Purchase(const std::function<void(PurchaseResult)>& action);
+    /// Plays the offer's rewarded video and grants the offer only for one watched to the end.
+    void PurchaseByVideo(std::function<void(PurchaseResult)> action);
     void SuccessPurchase(bool save);
     void ResponseIAP(PurchaseResult result, bool save);
     void GetGoods();

@@ -15,19 +15,10 @@
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 
-namespace {
-
-struct SkillSave {
-    int32_t id = 0;
-    int32_t reinforce = 0;
-    bool unlocked = false;
-};
 KELVAND_JSON_RECORD(SkillSave, id, reinforce, unlocked)
-
-struct SkillDataList {
-    std::vector<SkillSave> reinforces;
-};
 KELVAND_JSON_RECORD(SkillDataList, reinforces)
+
+namespace {
 
 /// v × 0.01 × base when the effect is a percentage, else v.
 double OfBase(float v, bool percent, double base) {
@@ -71,28 +62,36 @@ void Skill::LoadData() {
         }
         mainSkills.push_back(m);
     }
-    SkillDataList saved;
-    saved_state::LoadData(DataManager::SKILL_KEY, saved);
-    for (const auto& s : saved.reinforces)
-        if (auto it = skills.find(s.id); it != skills.end()) it->second.reinforce = s.reinforce;
-    for (const MainSkill& m : mainSkills) {
-        auto it = skills.find(m.skill_id);
-        if (it == skills.end()) continue;
-        SkillData& d = it->second;
-        if (d.reinforce >= d.max_reinforce) d.reinforce = d.max_reinforce;
-        mainSkillValue.push_back(&d);
-    }
+    savedata = SkillDataList();
+    saved_state::LoadData(DataManager::SKILL_KEY, savedata);
+    savedata.OverrideData(skills);
+    for (const MainSkill& m : mainSkills)
+        if (auto it = skills.find(m.skill_id); it != skills.end()) ApplySkillEffect(it->second);
     for (int32_t id : order)
         DataManager::achieve.SetValue(skills[id].reinforce, AchieveCategory::AchieveSkillLevel, id, false);
 }
 
-void Skill::SaveData() const {
-    SkillDataList list;
+void Skill::ApplySkillEffect(SkillData& record) {
+    if (record.reinforce >= record.max_reinforce) record.reinforce = record.max_reinforce;
+    mainSkillValue.push_back(&record);
+}
+
+void SkillDataList::ToList(const std::map<int32_t, SkillData>& skills, const std::vector<int32_t>& order) {
+    reinforces.clear();
     for (int32_t id : order) {
         const SkillData& d = skills.at(id);
-        list.reinforces.push_back({d.id, d.reinforce, d.unlocked});
+        reinforces.push_back({d.id, d.reinforce, d.unlocked});
     }
-    saved_state::SaveData(DataManager::SKILL_KEY, list);
+}
+
+void SkillDataList::OverrideData(std::map<int32_t, SkillData>& skills) const {
+    for (const SkillSave& saved : reinforces)
+        if (auto it = skills.find(saved.id); it != skills.end()) it->second.reinforce = saved.reinforce;
+}
+
+void Skill::SaveData() {
+    savedata.ToList(skills, order);
+    saved_state::SaveData(DataManager::SKILL_KEY, savedata);
 }
 
 SkillData& Skill::Get(int32_t id) {

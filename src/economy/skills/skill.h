@@ -19,6 +19,23 @@ struct MainSkill {
     int32_t skill_id = 0;
 };
 
+/// A skill's stored progress: only `reinforce` is read back.
+struct SkillSave {
+    int32_t id = 0;
+    int32_t reinforce = 0;
+    bool unlocked = false;
+};
+
+/// The stored skill levels, every skill in table order.
+struct SkillDataList {
+    std::vector<SkillSave> reinforces;
+
+    /// The records of the map, in the table's order, become the list.
+    void ToList(const std::map<int32_t, SkillData>& skills, const std::vector<int32_t>& order);
+    /// Copies each stored level into the map's record of that id; ids the table no longer has are passed over.
+    void OverrideData(std::map<int32_t, SkillData>& skills) const;
+};
+
 class Skill {
 public:
     static constexpr int kSkillRows = 715;
@@ -32,7 +49,9 @@ public:
     std::vector<int32_t> order;
 
     void LoadData();
-    void SaveData() const;
+    void SaveData();
+    /// A main skill at loading: its level stops at the skill's top, and it joins `mainSkillValue`.
+    void ApplySkillEffect(SkillData& record);
     /// The skill's value at its own level, or at a level.
     float GetValue(int32_t id);
     float GetValue(int32_t id, int level);
@@ -61,4 +80,8 @@ public:
     /// The skill and its first effect; throws std::out_of_range for an unknown id.
     SkillData& Get(int32_t id);
     SkillEffect& EffectOf(int32_t id);
+
+private:
+    /// The stored list, read at loading and rebuilt at every save.
+    SkillDataList savedata;
 };

@@ -11,6 +11,11 @@
 #include "economy/runes/rune.h"
 #include "economy/skills/skill.h"
 #include "economy/stages/stage_data.h"
+#include "forge_battle/field/game_manager.h"
+#include "forge_battle/side_view/side_view_manager.h"
+#include "foundation/startup/game_scene_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "screens/dungeon/popup_dungeon_exit.h"
 #include "foundation/input/input_manager.h"
 #include "platform/core/numbers.h"
 #include "economy/tables/table_cells.h"
@@ -26,7 +31,6 @@
 KELVAND_JSON_RECORD(DungeonData, enter_num_record, enter_num, limit_time, highStage, currentStage, portalStage,
                     isContinue, isAuto, id)
 KELVAND_JSON_RECORD(DungeonList, list)
-KELVAND_JSON_RECORD(DungeonDamage, best, best_daily, reward_date)
 
 void DungeonData::LoadData(const CsvRow& c) {
     using namespace table_cells;
@@ -65,6 +69,11 @@ void DungeonData::CheckTime() {
     if (IsOpen()) DataManager::dungeon.SaveData();
 }
 
+bool DungeonData::LimitReached() {
+    CheckTime();
+    return enter_limit && enter_num >= enter_limit_num;
+}
+
 void DungeonData::Enter() {
     if (enter_num < std::numeric_limits<int32_t>::max()) ++enter_num;
     if ((enter_limit || limit_time.empty()) && enter_num_record < std::numeric_limits<int32_t>::max())
@@ -73,7 +82,7 @@ void DungeonData::Enter() {
 }
 
 bool DungeonData::Sweep() {
-    if (enter_limit && enter_num >= enter_limit_num) return false;
+    if (LimitReached()) return false;
     Enter();
     if (normal_stage_group_id + boss_stage_group_id != 0)
         GetRangedReward(DataManager::spirit, 1, boss_stage_frequency, true);
@@ -157,22 +166,41 @@ RangedReward DungeonData::GatherRangedReward(int32_t minStageNum, int32_t maxSta
 }
 
 RangedReward DungeonData::GetRangedReward(Character& target, int32_t minStageNum, int32_t maxStageNum, bool sweep) {
-    (void)sweep;  // the sweep's result popup shows the same payout
     RangedReward out = GatherRangedReward(minStageNum, maxStageNum);
     target.IncreaseExp(out.exp);
-    // Credited here: the flights of coins only show this payment.
-    for (auto& [type, amount] : out.money)
-        if (amount != 0 && DataManager::inven.money.contains(type))
-            DataManager::inven.GetMoney(type).AddValue(amount, true);
-    for (int32_t rune : out.runes)
-        DataManager::rune.New(rune);
+    using Scene = GameSceneManager::Scene;
+    const Scene scene = GameSceneManager::ActiveScene;
+    GameManager* field = GameManager::I();
+    auto* ui = UIManager::I();
+    // A sweep shows what it paid in the result popup; the rows are added as the coins fly.
+    PopupDungeonExit* popup =
+        scene == Scene::TOWN && sweep && ui ? ui->ShowDungeonExitPopup(target, highStage, highStage) : nullptr;
+    for (auto& [type, amount] : out.money) {
+        if (scene == Scene::TOWN && amount == 0) continue;
+        if (!DataManager::inven.money.contains(type)) continue;
+        UIManager::PayFlying(type, amount, UIManager::HeroFlyPoint());
+        if (scene == Scene::GAME) {
+            if (field) field->CheckDungeonReward(type, amount);
+        } else if (popup) {
+            popup->AddReward(type, amount, false);
+        } else if (auto* side = SideViewManager::I()) {
+            side->CheckDungeonReward(type, amount);
+        }
+    }
+    for (int32_t id : out.runes) {
+        const RuneData& rune = DataManager::rune.New(id);
+        if (popup)
+            popup->AddReward(rune);
+        else if (field)
+            field->CheckDungeonReward(rune);
+    }
     if (auto* input = InputManager::I()) input->Refresh();
     return out;
 }
 
 void TDungeon::LoadData() {
     saved_state::LoadData(DataManager::DUNGEON_KEY, dungeons);
-    saved_state::LoadData(DataManager::DUNGEON_DAMAGE_KEY, damage);
+    damage.Load();
     gameSpeed = ParseFloatText(DataManager::LOADDATA(DataManager::DUNGEON_SPEED_KEY, "1")).value_or(1.0f);
     for (int y = 0; y < kRowCount; ++y) {
         const CsvRow& row = DataXls::Table_Data("Dungeon", y);
@@ -199,7 +227,7 @@ void TDungeon::ListenToClock() {
 
 void TDungeon::SaveData() const {
     saved_state::SaveData(DataManager::DUNGEON_KEY, dungeons);
-    saved_state::SaveData(DataManager::DUNGEON_DAMAGE_KEY, damage);
+    damage.Save();
     DataManager::SAVEDATA(DataManager::DUNGEON_SPEED_KEY, engine::FormatText("{0}", gameSpeed));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/inventory/money_type.h"
+#include "economy/stages/dungeon_damage.h"
 #include "foundation/data/csv_parser.h"
 
 #include <map>
@@ -56,6 +57,9 @@ public:
     bool IsOpen();
     /// The daily reset check of the one-second tick: stores the dungeons when it ran.
     void CheckTime();
+    /// Whether today's entries are used up, after the daily reset if it is due: a player back after a day away
+    /// may enter at once, not only after the next tick.
+    bool LimitReached();
     void Enter();
     /// An entry without playing, paid as the stages it skips; nothing at the daily limit.
     bool Sweep();
@@ -64,13 +68,6 @@ public:
     RangedReward GatherRangedReward(int32_t minStageNum, int32_t maxStageNum) const;
     /// Pays a range: the experience to the target, the currencies and the runes to the player.
     RangedReward GetRangedReward(Character& target, int32_t minStageNum, int32_t maxStageNum, bool sweep);
-};
-
-/// The damage dungeon's best totals.
-struct DungeonDamage {
-    int64_t best = 0;
-    int64_t best_daily = 0;
-    std::string reward_date;
 };
 
 struct DungeonList {

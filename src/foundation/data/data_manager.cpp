@@ -23,6 +23,7 @@
 #include "economy/skills/skill.h"
 #include "economy/stages/dungeon_data.h"
 #include "economy/stages/stage_data.h"
+#include "forge_battle/town/town_manager.h"
 #include "foundation/data/compensation_errors.h"
 #include "foundation/data/data_xls.h"
 #include "foundation/data/global.h"
@@ -32,6 +33,7 @@
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/services/system.h"
+#include "screens/tutorial/tutorial_data.h"
 
 // Made in this order when the program starts; each lives for the whole run.
 Achieve DataManager::achieve;
@@ -53,6 +55,7 @@ Delivery DataManager::delivery;
 NPC DataManager::npc;
 BlackSmith DataManager::blacksmith;
 Shop DataManager::shop;
+Tutorial DataManager::tutorial;
 LuckyBox DataManager::luckybox;
 Craft DataManager::craft;
 Rune DataManager::rune;
@@ -70,6 +73,11 @@ engine::Routine CheckLoad(engine::Ref<DataManager> self) {
         if (!self) co_return;
     }
     self->isLoaded = true;
+    if (auto* town = TownManager::I()) {
+        engine::Ref<TownManager> townRef = town->GetRef<TownManager>();
+        co_await TownManager::WaitLoad(townRef);
+        if (!self) co_return;
+    }
     if (auto* flow = GameSceneManager::I()) flow->Init();
 }
 
@@ -169,6 +177,7 @@ void DataManager::LoadTableData() {
     delivery.LoadData();
     blacksmith.LoadData();
     shop.LoadData();
+    tutorial.LoadData();
     luckybox.LoadData();
     randomobject.LoadData();
     rune.LoadData();
@@ -226,6 +235,12 @@ void DataManager::CheckInvalid() {
     }
     if (refunded) engine::Log::Info(line);
     recovery.clear();
+
+    // Only a player who has played before can have met the fault this compensates; a new one never sees it.
+    if (!tutorial.complete_tutorial_group.list.empty())
+        error.ErrorOccurred(ErrorCode::ERROR_WEAPON_ANIMATION_1);
+    else
+        error.ErrorSolved(ErrorCode::ERROR_WEAPON_ANIMATION_1);
 
     if (const CharacterData* hero = TChar.GetData(character.objectData.id, CharacterType::Adventurer);
         hero && hero->start_level != 1)
@@ -303,6 +318,7 @@ void DataManager::ResetContainers() {
     reward = Reward();
     luckybox = LuckyBox();
     shop = Shop();
+    tutorial = Tutorial();
     craft = Craft();
     rune = Rune();
     skill = Skill();

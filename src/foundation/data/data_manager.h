@@ -16,7 +16,8 @@
 
 namespace engine {
 class PreferencesStore;
-}
+class Label;
+}  // namespace engine
 class ErrorReward;
 class Achieve;
 class AccessReward;
@@ -38,6 +39,7 @@ class Shop;
 class Craft;
 class Rune;
 class TDungeon;
+class Tutorial;
 class BlackSmith;
 class ItemData;
 
@@ -95,6 +97,7 @@ public:
     static NPC npc;
     static BlackSmith blacksmith;
     static Shop shop;
+    static Tutorial tutorial;
     static LuckyBox luckybox;
     static Craft craft;
     static Rune rune;
@@ -124,6 +127,13 @@ public:
     static void OnApplicationQuit();
     /// Developer panel: 10000 of each currency.
     static void GetGold();
+    /// Developer panel: wipes the whole store and quits. Saving is switched off first, so that nothing the game
+    /// stores while it shuts down (the achievements, the time away) brings part of the save back.
+    static void RemoveData();
+    /// Developer switch: hammering experience times 100000, or back to 1; the label shows the factor.
+    static void ChangeExp(engine::Label* label = nullptr);
+    /// Developer switch: spending costs nothing while it is on; the label says which way it stands.
+    static void CheatMoney(engine::Label* label = nullptr);
 
     /// The store and this device's identifier; set by the app before any value is read or written.
     static void AttachStore(engine::PreferencesStore* store, std::string deviceId);

@@ -158,12 +158,15 @@ bool DataManager::SetDataFromCloud(std::string_view data) {
     if (data.empty() || !savable) return false;
     auto doc = engine::ParseJson(data);
     if (!doc || !doc->is_object() || doc->empty()) return false;
+    // Every key must be one the key list can hold: a key with a comma would read back as other keys.
     for (auto& [key, value] : doc->items())
-        if (!value.is_string()) return false;
-    // Everything goes in this frame, so the store commits the restore in one transaction.
+        if (!value.is_string() || key.empty() || key.find(',') != std::string::npos) return false;
+    // Everything goes in this frame, so the store commits the restore in one transaction. The key list is rebuilt
+    // by the writes themselves rather than copied from the text, so a list naming a key twice cannot make the save
+    // unwritable.
     OpenStore().DeleteAll();
     for (auto& [key, value] : doc->items())
-        SAVEDATA(key, value.get<std::string>());
+        if (key != ALL_KEYS) SAVEDATA(key, value.get<std::string>());
     return true;
 }
 

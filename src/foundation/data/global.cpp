@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "foundation/data/data_xls.h"
 #include "foundation/data/number_text.h"
@@ -80,14 +82,39 @@ bool Global::IsSuccessPer(float per) {
     return random_.Value01() <= per * 0.01f;
 }
 
+namespace {
+
+/// The names of the units from a million on: M, B, T, then the letter pairs aa to zz.
+const std::vector<std::string>& LargeUnits() {
+    static const std::vector<std::string> units = [] {
+        std::vector<std::string> u = {"M", "B", "T"};
+        for (char a = 'a'; a <= 'z'; ++a)
+            for (char b = 'a'; b <= 'z'; ++b)
+                u.push_back(std::string{a, b});
+        return u;
+    }();
+    return units;
+}
+
+}  // namespace
+
 std::string Global::ConvertSIPrefixes(const engine::BigInt& value, std::string_view format) {
     static const engine::BigInt kMillion(1000000);
     static const engine::BigInt kThousand(1000);
-    static const engine::BigInt kTenth(100000);
     auto plain = [&](const engine::BigInt& v) {
         return engine::FormatValue(engine::FormatArg(v), format).value_or(v.ToString());
     };
-    if (value >= kMillion) return plain(value / kMillion) + "." + ((value % kMillion) / kTenth).ToString() + "M";
+    if (value >= kMillion) {
+        const std::vector<std::string>& units = LargeUnits();
+        engine::BigInt unit = kMillion;
+        size_t k = 0;
+        while (k + 1 < units.size() && value >= unit * kThousand) {
+            unit *= kThousand;
+            ++k;
+        }
+        const engine::BigInt tenth = unit / engine::BigInt(10);
+        return plain(value / unit) + "." + ((value % unit) / tenth).ToString() + units[k];
+    }
     if (value >= kThousand)
         return engine::FormatText("{0:F1}K", static_cast<float>(value.ToInt64Saturated()) / 1000.0f);
     return plain(value);

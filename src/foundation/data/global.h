@@ -94,8 +94,10 @@ public:
     static float NormalizePer(float per) { return per * 0.01f; }
     /// A uniform value in [0, 1] is at most per percent: 100 always succeeds.
     static bool IsSuccessPer(float per);
-    /// The short display of an amount: "12.3M" (millions, one truncated decimal), "1.3K", or the plain number
-    /// written with `format` ("" for plain digits, "N0" for grouped digits; not applied to the K form).
+    /// The short display of an amount. From a million on: the amount in the largest unit it reaches (M, B, T, then
+    /// aa, ab, ... zz, each a thousand times the one before) with one truncated decimal, so the whole part stays
+    /// below 1000 ("12.3M", "1.0B"). From a thousand: "1.3K" (rounded). Below: the plain number. `format` ("" for
+    /// plain digits, "N0" for grouped digits) applies to the plain number and to the whole part beyond the last unit.
     static std::string ConvertSIPrefixes(const engine::BigInt& value, std::string_view format = "");
     /// How many placeholders a text holds in a row from {0}.
     static int CountArguments(std::string_view str);

@@ -1,5 +1,6 @@
 #include "foundation/input/input_manager.h"
 
+#include "forge_battle/town/town_manager.h"
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/ui_text_key.h"
 #include "foundation/ui/ui_manager.h"
@@ -46,8 +47,11 @@ void InputManager::CallEscape() {
         Refresh();
         return;
     }
-    // With no popup open the town first returns to its main tab (that arrives with the town); on the main tab
-    // the game asks whether to quit.
+    // With no popup open the town first returns to its main tab; on the main tab the game asks whether to quit.
+    if (auto* town = TownManager::I(); town && town->GetObject().ActiveInHierarchy() && !town->isMainTab) {
+        town->OnClickTabEquip();
+        return;
+    }
     if (auto* ui = UIManager::I()) {
         auto* texts = LocalizationManager::I();
         std::string title = texts ? texts->LoadText(Text_UI_Notice) : std::string();

@@ -13,7 +13,7 @@
 
 void PopupAccessReward::Open() {
     const AccessReward& reward = DataManager::access_reward;
-    if (auto* s = icon.TryGet()) s->SetSprite(ResourceManager::GetMoneySpriteName(reward.reward_type));
+    ResourceManager::SetMoneySprite(reward.reward_type, icon.TryGet());
     if (auto* l = amount.TryGet()) l->SetText(Global::ConvertSIPrefixes(engine::BigInt(reward.reward_value)));
     auto* texts = LocalizationManager::I();
     if (auto* l = desc.TryGet()) l->SetText(texts ? texts->LoadText(reward.messageid) : std::string());
@@ -32,7 +32,8 @@ void PopupAccessReward::OnClickDoubleReward() {
 
 void PopupAccessReward::Receive(float multiplier) {
     if (state == STATE::CLOSE) return;
-    DataManager::access_reward.OnGiveReward(multiplier);
+    const glm::vec3 from = icon ? icon->GetObject().WorldPosition() : glm::vec3(0);
+    DataManager::access_reward.OnGiveReward(multiplier, from);
     if (auto* ui = UIManager::I()) ui->ShowErrorRewardPopup();
     BaseClose();
 }

@@ -1,5 +1,6 @@
 #include "foundation/popups/popup_currency.h"
 
+#include "forge_battle/town/town_manager.h"
 #include "foundation/popups/reward_rows.h"
 #include "foundation/ui/currency_item.h"
 #include "platform/core/object.h"
@@ -11,7 +12,7 @@ void PopupCurrency::Open() {
     auto* g = grid.TryGet();
     if (!g) return;
     for (int row = 0; row < kRows; ++row) {
-        engine::Object* o = engine::Templates::Instantiate(kCurrencyRowTemplate, &g->GetObject());
+        engine::Object* o = engine::Templates::Instantiate(itemPrefab, &g->GetObject());
         auto* item = o ? o->GetComponent<CurrencyItem>() : nullptr;
         if (!item) continue;
         item->Init(row);
@@ -25,6 +26,7 @@ void PopupCurrency::Open() {
 }
 
 void PopupCurrency::OnClickShop() {
-    // The shop tab is not built yet; the popup only closes until it is.
-    Close();
+    // Changing the tab closes every popup, this one included.
+    if (auto* town = TownManager::I()) town->OnClickTabShop();
+    if (state != STATE::CLOSE) Close();
 }

@@ -35,7 +35,7 @@ void PopupErrorReward::Open() {
 }
 
 void PopupErrorReward::DisplayReward() {
-    if (auto* g = grid.TryGet()) ShowRewardRows(*g, rewardList);
+    if (auto* g = grid.TryGet()) ShowRewardRows(*g, rewardList, item);
 }
 
 void PopupErrorReward::OnClickReceive() {

@@ -16,6 +16,8 @@ public:
 
     engine::Ref<engine::Label> desc;
     engine::Ref<engine::Grid> grid;
+    /// The row template.
+    std::string item = kRewardRowTemplate;
     RewardList rewardList;
 
     void Open() override;

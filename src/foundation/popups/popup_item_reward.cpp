@@ -48,7 +48,7 @@ void PopupItemReward::Init(const ItemData* item, Buttons buttons) {
 void PopupItemReward::Init(MoneyType type, int64_t amount, Buttons buttons) {
     SetButtons(std::move(buttons));
     if (auto* s = spriteGrade.TryGet()) s->GetObject().SetActive(false);
-    if (auto* s = spriteIcon.TryGet()) s->SetSprite(ResourceManager::GetMoneySpriteName(type));
+    ResourceManager::SetMoneySprite(type, spriteIcon.TryGet());
     SetText(labelItem, Global::ConvertSIPrefixes(engine::BigInt(amount)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "economy/inventory/inven.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/data/global.h"
 #include "platform/core/big_int.h"
 #include "foundation/popups/reward_ad.h"
@@ -22,14 +23,15 @@ int64_t PopupLuckyBoxReward::Amount() const {
 }
 
 void PopupLuckyBoxReward::InfoUpdate() {
-    if (auto* s = icon.TryGet()) s->SetSprite(ResourceManager::GetMoneySpriteName(luckyboxData.reward_type));
+    ResourceManager::SetMoneySprite(luckyboxData.reward_type, icon.TryGet());
     if (auto* l = amount.TryGet()) l->SetText(Global::ConvertSIPrefixes(engine::BigInt(Amount())));
 }
 
 void PopupLuckyBoxReward::OnGiveReward() {
     if (paid_ || !DataManager::inven.money.contains(luckyboxData.reward_type)) return;
     paid_ = true;
-    DataManager::inven.GetMoney(luckyboxData.reward_type).AddValue(Amount(), true);
+    const glm::vec3 from = icon ? icon->GetObject().WorldPosition() : glm::vec3(0);
+    UIManager::PayFlying(luckyboxData.reward_type, Amount(), from);
 }
 
 void PopupLuckyBoxReward::OnClickReward() {

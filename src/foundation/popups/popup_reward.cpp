@@ -18,7 +18,7 @@ void PopupReward::Init(const RewardList& rewards, std::string_view titleText, st
     SetText(buttonDesc, buttonText);
     rewardList = rewards;
     okCallback = std::move(onOk);
-    if (auto* g = container.TryGet()) ShowRewardRows(*g, rewardList);
+    if (auto* g = container.TryGet()) ShowRewardRows(*g, rewardList, itemReward);
 }
 
 void PopupReward::OnClickReceive() {

@@ -19,6 +19,8 @@ public:
 
     engine::Ref<engine::Label> title, desc, buttonDesc;
     engine::Ref<engine::Grid> container;
+    /// The row template.
+    std::string itemReward = kRewardRowTemplate;
     RewardList rewardList;
     std::function<void()> okCallback;
 

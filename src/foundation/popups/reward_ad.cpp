@@ -38,7 +38,8 @@ void Start(engine::Component* host, const std::string& placement, std::function<
         return;
     }
     if (!host) host = ads;
-    host->StartRoutine(AdManager::ShowRewardAd(ads->GetRef<AdManager>(), AdManager::defaultRewardAdId(), "", placement,
+    host->StartRoutine(AdManager::ShowRewardAd(ads->GetRef<AdManager>(), AdManager::RewardAdIdFor(placement), "",
+                                               placement,
                                                [onRewarded = std::move(onRewarded)](AdManager::AdState state) {
                                                    if (state == AdManager::AdState::Rewarded)
                                                        onRewarded();

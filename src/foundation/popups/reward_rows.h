@@ -2,6 +2,7 @@
 // The rows of currency and amount that the reward popups list, made from the currency row template.
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,5 +18,6 @@ using RewardList = std::vector<std::pair<MoneyType, int64_t>>;
 inline constexpr const char* kRewardRowTemplate = "Prefabs/UI/CurrencyRewardItem";
 inline constexpr const char* kCurrencyRowTemplate = "Prefabs/UI/CurrencyItem";
 
-/// Replaces the grid's rows with one row per entry, in order (amounts in short form), and lays it out.
-void ShowRewardRows(engine::Grid& grid, const RewardList& rewards);
+/// Replaces the grid's rows with one row of `rowTemplate` per entry, in order (amounts in short form), and lays it
+/// out.
+void ShowRewardRows(engine::Grid& grid, const RewardList& rewards, const std::string& rowTemplate);

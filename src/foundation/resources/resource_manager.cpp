@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "economy/inventory/inven.h"
 #include "economy/items/grade.h"
+#include "economy/items/item.h"
 #include "economy/items/item_data.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/text/localization_manager.h"
@@ -10,6 +12,7 @@
 #include "platform/animation/skeleton_library.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_sprite.h"
 
 namespace {
 
@@ -47,7 +50,10 @@ std::shared_ptr<const engine::SkeletonData> ResourceManager::GetCharacterAsset(s
     return engine::SkeletonLibrary::Find(name);
 }
 std::shared_ptr<const engine::SkeletonData> ResourceManager::GetCharacterBackAsset(std::string_view name) {
-    return engine::SkeletonLibrary::Find(std::string(name) + "_back");
+    // Most looks wear nothing on the back: a look without the layer is not a missing asset.
+    const std::string back = std::string(name) + "_back";
+    if (!engine::SkeletonLibrary::Exists(back)) return nullptr;
+    return engine::SkeletonLibrary::Find(back);
 }
 std::shared_ptr<const engine::SkeletonData> ResourceManager::GetEnemyDataAsset(std::string_view name) {
     return engine::SkeletonLibrary::Find(name);
@@ -57,6 +63,27 @@ std::shared_ptr<const engine::SkeletonData> ResourceManager::GetChestDataAsset(s
 }
 std::shared_ptr<const engine::SkeletonData> ResourceManager::GetDungeonDataAsset(std::string_view name) {
     return engine::SkeletonLibrary::Find(name);
+}
+
+std::vector<ItemPtr> ResourceManager::GetItemList(ItemKind kind, ItemCategory category) {
+    const Inven& inven = DataManager::inven;
+    switch (kind) {
+        case ItemKind::WEAPON:
+        case ItemKind::SHIELD:
+        case ItemKind::DELIVERY:
+            return inven.ListOf(kind)->list;
+        case ItemKind::ACC: {
+            std::vector<ItemPtr> owned;
+            for (const ItemPtr& item : inven.accList.list)
+                if (item->category == category) owned.push_back(item);
+            return owned.empty() ? DataManager::item.GetBuyItemList(kind, category) : owned;
+        }
+        case ItemKind::COSTUME:
+            return inven.costumeList.list.empty() ? DataManager::item.GetBuyItemList(kind, category)
+                                                  : inven.costumeList.list;
+        default:
+            return {};
+    }
 }
 
 std::string ResourceManager::GetTexturePath(const ItemData& item) {
@@ -73,6 +100,12 @@ std::string ResourceManager::GetTexturePath(const ItemData& item) {
         if (item.category == ItemCategory::Tower) path += "Tower/";
     }
     return path;
+}
+
+void ResourceManager::SetMoneySprite(MoneyType type, engine::UISprite* sprite, bool isPixelPerfect) {
+    if (!sprite) return;
+    sprite->SetSprite(GetMoneySpriteName(type));
+    if (isPixelPerfect) sprite->MakePixelPerfect();
 }
 
 std::string ResourceManager::GetMoneySpriteName(MoneyType type) {

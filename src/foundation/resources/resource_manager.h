@@ -5,11 +5,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "economy/inventory/money_type.h"
 #include "economy/items/item_enums.h"
 #include "foundation/startup/singleton.h"
 #include "platform/graphics/color.h"
+
+namespace engine {
+class UISprite;
+}
 
 namespace engine {
 class Animator;
@@ -18,6 +23,7 @@ class Label;
 class SkeletonData;
 }  // namespace engine
 class ItemData;
+using ItemPtr = std::shared_ptr<ItemData>;
 
 class ResourceManager : public Singleton<ResourceManager> {
 public:
@@ -28,10 +34,16 @@ public:
     static std::shared_ptr<const engine::SkeletonData> GetChestDataAsset(std::string_view name);
     static std::shared_ptr<const engine::SkeletonData> GetDungeonDataAsset(std::string_view name);
 
+    /// The items a screen lists for a kind: the owned weapons, shields or delivery goods; the owned accessories of
+    /// the category, or those still to be had when none is owned; the owned costumes, or those to be had; nothing
+    /// for any other kind.
+    static std::vector<ItemPtr> GetItemList(ItemKind kind, ItemCategory category);
     /// The sprite folder of an item ("Sprites/Weapon/Sword/", ...).
     static std::string GetTexturePath(const ItemData& item);
     /// The reward-list icon of a currency; "none" for anything else.
     static std::string GetMoneySpriteName(MoneyType type);
+    /// Shows that icon on `sprite` (may be null), at the picture's own size when asked.
+    static void SetMoneySprite(MoneyType type, engine::UISprite* sprite, bool isPixelPerfect = false);
 
     /// "[rrggbb]" of a grade; empty for anything else.
     static std::string GetGradeColorStr(ItemGrade grade);

@@ -7,6 +7,7 @@
 #include "online/server/talmero_game_storage.h"
 #include "online/social/social_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/host/input.h"
@@ -48,6 +49,17 @@ bool SoundsLoaded() {
 }  // namespace
 
 struct CiSceneRoutines {
+    static engine::Routine TitleAnimation(engine::Ref<CiScene> self) {
+        // The scene hands the figures over once it has made them, just after this routine has begun.
+        co_await engine::NextFrame();
+        if (!self || self->titleAnimations.empty()) co_return;
+        const engine::SkeletonAnimation* first = self->titleAnimations.front().TryGet();
+        co_await engine::WaitSeconds(first ? first->CurrentClipLength() - first->TrackTime() : 0.0f);
+        if (!self) co_return;
+        for (auto& figure : self->titleAnimations)
+            if (auto* rig = figure.TryGet(); rig && rig->HasSkeleton()) rig->SetAnimation(CiScene::kTitleIdle, true);
+    }
+
     static engine::Routine Version(engine::Ref<CiScene> self) {
         while (self) {
             auto* texts = LocalizationManager::I();
@@ -129,6 +141,7 @@ void CiScene::Awake() {
 void CiScene::OnEnable() {
     if (started_) return;
     started_ = true;
+    StartRoutine(CiSceneRoutines::TitleAnimation(GetRef<CiScene>()));
     StartRoutine(CiSceneRoutines::Version(GetRef<CiScene>()));
 }
 

@@ -13,6 +13,7 @@ class Animator;
 class Label;
 class Object;
 class ProgressBar;
+class SkeletonAnimation;
 struct SceneOperation;
 }  // namespace engine
 
@@ -24,6 +25,8 @@ public:
     engine::Ref<engine::Object> buttonOk;
     engine::Ref<engine::Animator> aniKeyDown;
     engine::Ref<engine::ProgressBar> sliderLoading;
+    /// The figures of the title: each plays its greeting, and once the first one's has ended all of them idle.
+    std::vector<engine::Ref<engine::SkeletonAnimation>> titleAnimations;
     std::shared_ptr<engine::SceneOperation> scenesLoading;
     bool isOpen = false;
     bool isWaitVersion = true;
@@ -36,6 +39,7 @@ public:
 
     static constexpr const char* kGameScene = "GameScene";
     static constexpr const char* kTapToStartState = "taptostart_start";
+    static constexpr const char* kTitleIdle = "idle";
 
 protected:
     void Awake() override;

@@ -17,6 +17,10 @@ public:
     void Init();
     static void ChangeScene(Scene scene);
     static void ResetStatics();
+    /// Back from the background: the time-away reward is worked out again and offered.
+    static void OnResume(bool paused);
+    /// Developer shortcut: works out the time-away reward again and offers it, whatever the state of the game.
+    static void TestReward();
 
 protected:
     void Awake() override;

@@ -6,8 +6,10 @@
 #include "foundation/startup/ci_scene.h"
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/localized_text.h"
+#include "foundation/ui/scaler.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
@@ -36,6 +38,20 @@ constexpr float kStoreButtonY = -380;
 constexpr glm::vec2 kStoreButtonSize{220, 72};
 constexpr engine::Color kPromptColor = engine::Color::Rgba8(255, 244, 214);
 constexpr engine::Color kOutline = engine::Color::Rgba8(60, 30, 14);
+
+/// The smith and the spirit wait on the road below the logo: each greets the player once, then idles.
+struct TitleFigure {
+    const char* name;
+    const char* rig;
+    const char* greeting;
+    glm::vec3 at;
+    float scale;
+};
+constexpr TitleFigure kTitleFigures[] = {
+    {"Smith", "smith", "wake", {-120, -250, 0}, 0.5f},
+    {"Spirit", "spirit_wisp", "skill", {110, -270, 0}, 1.2f},
+};
+constexpr int kFigureOrder = 5;
 
 /// Lets the logo float gently, on real time, so it moves even before the game clock runs.
 class FloatingLogo : public engine::Component {
@@ -101,11 +117,23 @@ void BuildStartScene(engine::SceneLoad& load) {
         AddBackdrop(title, "title_back_top", {0, 0, 0}, 0);
         AddBackdrop(title, "title_back_bottom", {0, 0, 0}, 0);
         AddBackdrop(title, "title_logo", {0, kLogoY, 0}, 10)->GetObject().AddComponent<FloatingLogo>();
+        std::vector<engine::Ref<engine::SkeletonAnimation>> figures;
+        for (const TitleFigure& f : kTitleFigures) {
+            engine::Object* o = engine::Object::Create(f.name, title);
+            o->localPosition = f.at;
+            o->localScale = {f.scale, f.scale, 1};
+            auto* rig = o->AddComponent<engine::SkeletonAnimation>();
+            rig->sortingOrder = kFigureOrder;
+            if (rig->SetSkeletonName(f.rig)) rig->SetAnimation(f.greeting, false);
+            figures.push_back(rig->GetRef<engine::SkeletonAnimation>());
+        }
 
         engine::UIRoot* root = engine::UIRoot::Create("UIRoot");
         engine::Object* panelObject = engine::Object::Create("Panel", &root->GetObject());
+        Scaler::Attach(panelObject, Scaler::Pin::Centre);
         panelObject->AddComponent<engine::Panel>();
         auto* ci = panelObject->AddComponent<CiScene>();
+        ci->titleAnimations = std::move(figures);
 
         engine::Object* versionPanel = engine::Object::Create("VersionCheck", panelObject);
         ci->versionCheckPanel = versionPanel->GetRef();

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/data/data_manager.h"
 #include "foundation/data/data_xls.h"
 #include "platform/core/json_record.h"
 #include "platform/core/log.h"
+#include "platform/storage/preferences_store.h"
 
 namespace {
 
@@ -81,7 +83,9 @@ void LocalizationManager::Awake() {
         return;
     }
     engine::Object::DontDestroyOnLoad(object());
-    countryCode = KnownLanguage(systemCountryCode) ? systemCountryCode : "US";
+    auto* store = DataManager::Store();
+    const std::string chosen = store ? store->GetString(SAVE_KEY_LANGUAGE) : std::string();
+    countryCode = KnownLanguage(chosen) ? chosen : KnownLanguage(systemCountryCode) ? systemCountryCode : "US";
 }
 
 void LocalizationManager::OnEnable() {

@@ -13,6 +13,8 @@ class LocalizationManager : public Singleton<LocalizationManager> {
 public:
     /// The system's language as the game codes it, set by the app before the manager is made.
     static inline std::string systemCountryCode = "US";
+    /// The plain preference that keeps a language the player chose over the system's.
+    static constexpr const char* SAVE_KEY_LANGUAGE = "LANGUAGE";
 
     std::string countryCode = "KR";
     bool isLoaded = false;

@@ -4,11 +4,13 @@
 #include "foundation/text/localized_text.h"
 #include "foundation/text/ui_text_key.h"
 #include "foundation/ui/error_manager.h"
+#include "foundation/ui/scaler.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/kit_sprites.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/theme.h"
@@ -32,6 +34,7 @@ constexpr int kErrorLines = 8;
 /// The exception panel, above everything, hidden until an exception.
 void BuildErrorScreen(engine::Object* root) {
     engine::Object* host = engine::Object::Create("ErrorManager", root);
+    Scaler::Attach(host, Scaler::Pin::Centre);
     engine::Object* panel = kit::MakePopupFrame(host, "Exception", "", kErrorSize);
     panel->GetComponent<engine::Panel>()->depth = kErrorDepth;
     panel->FindChild("Close")->SetActive(false);  // nothing closes it
@@ -58,10 +61,25 @@ void BuildErrorScreen(engine::Object* root) {
 }
 
 constexpr float kBarInset = 32;  // below the top edge
-constexpr float kChipWidth = 100;
-constexpr float kChipStep = 105;
+constexpr float kChipWidth = 90;
+constexpr float kChipStep = 93;
+constexpr float kChipsCentreX = -32;  // the chips leave the right end to the options button
+constexpr float kOptionsButton = 56;
+constexpr float kOptionsX = 320 - 6 - kOptionsButton * 0.5f;
 constexpr float kPulseScale = 1.18f;
 constexpr float kPulseSeconds = 0.25f;
+
+/// The gear at the right end of the currency bar that opens the options.
+void BuildOptionsButton(engine::Object* bar) {
+    engine::Object* options =
+        kit::MakeSprite(bar, "Options", engine::kit_sprites::kButtonRound, glm::vec2(kOptionsButton));
+    options->localPosition.x = kOptionsX;
+    options->GetComponent<engine::UISprite>()->touchable = true;
+    kit::MakeSprite(options, "Icon", "icon_options", glm::vec2(kOptionsButton - 10));
+    options->AddComponent<engine::Button>()->onClick.Add(*options, [] {
+        if (auto* ui = UIManager::I()) ui->ShowOptionPopup();
+    });
+}
 
 /// The six currencies along the top of the screen, in the order players read them.
 void BuildCurrencyBar(engine::Object* root, UIManager& ui) {
@@ -78,9 +96,10 @@ void BuildCurrencyBar(engine::Object* root, UIManager& ui) {
     anchor->bottom.enabled = true;
     anchor->bottom.relative = 1;
     anchor->bottom.absolute = -kBarInset - 30;
+    Scaler::Attach(bar, Scaler::Pin::Centre);  // the anchors keep it on the top edge
     for (int i = 0; i < 6; ++i) {
         engine::Object* chip = kit::MakeCurrencyChip(bar, kIcons[i] + 5, kIcons[i], "", kChipWidth);
-        chip->localPosition = {-kChipStep * 2.5f + kChipStep * float(i), 0, 0};
+        chip->localPosition = {kChipsCentreX - kChipStep * 2.5f + kChipStep * float(i), 0, 0};
         UIManager::CurrencySlot* slot = ui.Slot(kOrder[i]);
         slot->sprite = chip->FindChild("Icon")->GetComponent<engine::UISprite>()->GetRef<engine::UISprite>();
         engine::Object* amount = chip->FindChild("Amount");
@@ -92,7 +111,13 @@ void BuildCurrencyBar(engine::Object* root, UIManager& ui) {
         pulse->ease = engine::Ease::EaseOutCubic;
         pulse->SetEnabled(false);
         slot->effect = pulse->GetRef<engine::Tween>();
+        // A tap on a currency tells what it is for and where it is earned.
+        chip->GetComponent<engine::UISprite>()->touchable = true;
+        chip->AddComponent<engine::Button>()->onClick.Add(*chip, [] {
+            if (auto* manager = UIManager::I()) manager->ShowCurrencyPopup();
+        });
     }
+    BuildOptionsButton(bar);
 }
 
 }  // namespace
@@ -109,6 +134,7 @@ engine::Object* BuildGameInterface() {
     auto* popupPanel = popups->AddComponent<engine::Panel>();
     popupPanel->depth = kPopupParentDepth;
     ui->PopupParent = popupPanel->GetRef<engine::Panel>();
+    Scaler::Attach(popups, Scaler::Pin::Centre);
     BuildCurrencyBar(rootObject, *ui);
     BuildErrorScreen(rootObject);
     return rootObject;

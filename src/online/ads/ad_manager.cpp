@@ -41,8 +41,9 @@ struct ShowScope {
     void Report(AdState state) {
         if (reported) return;
         reported = true;
-        engine::Log::Info(fmt::format("Hide Loading. Result State : {}", AdManager::StateName(state)));
         if (result) result(state);
+        engine::Log::Info(fmt::format("Hide Loading. Result State : {}", AdManager::StateName(state)));
+        if (auto* ui = UIManager::I()) ui->ShowAdvertisementLoading(false);
     }
     ~ShowScope() {
         Resume();
@@ -62,6 +63,12 @@ void ShowCard(const std::shared_ptr<engine::RewardedAd>& ad) {
 
 std::string AdManager::defaultRewardAdId() {
     return online::OnlineSettings::Get().rewardAdUnit;
+}
+
+std::string AdManager::RewardAdIdFor(const std::string& placement) {
+    const auto& units = online::OnlineSettings::Get().placementAdUnits;
+    auto it = units.find(placement);
+    return it != units.end() && !it->second.empty() ? it->second : defaultRewardAdId();
 }
 
 std::string_view AdManager::StateName(AdState state) {
@@ -142,9 +149,23 @@ void AdManager::LoadRewardAd(const std::string& unitId) {
     });
 }
 
+engine::Routine AdManager::IWaitAdState(engine::Ref<AdManager> self, AdState state) {
+    if (!self) co_return;
+    self->timeLimit = kLoadWaitSeconds;
+    while (self && self->State == state) {
+        co_await engine::NextFrame();
+        if (!self) co_return;
+        // Only the loading wait has a limit, in real time; a video plays as long as it plays.
+        if (state != AdState::Loading) continue;
+        self->timeLimit -= engine::Time::unscaledDeltaTime;
+        if (self->timeLimit <= 0) self->State = AdState::FailedToLoad;
+    }
+}
+
 engine::Routine AdManager::ShowRewardAd(engine::Ref<AdManager> self, std::string rewardAdUnit, std::string, std::string,
                                         std::function<void(AdState)> result) {
     ShowScope scope{std::move(result), self};
+    if (auto* ui = UIManager::I()) ui->ShowAdvertisementLoading(true);
     if (!self) co_return;
     if (ownsRemoveAd && ownsRemoveAd()) {
         scope.Report(AdState::Rewarded);
@@ -155,13 +176,8 @@ engine::Routine AdManager::ShowRewardAd(engine::Ref<AdManager> self, std::string
         if (self->State == AdState::Loaded) self->State = AdState::Initialized;  // its ad is gone
         self->LoadRewardAd(rewardAdUnit);
     }
-    self->timeLimit = kLoadWaitSeconds;
-    while (self && self->State == AdState::Loading) {
-        co_await engine::NextFrame();
-        if (!self) co_return;
-        self->timeLimit -= engine::Time::unscaledDeltaTime;
-        if (self->timeLimit <= 0) self->State = AdState::FailedToLoad;
-    }
+    co_await IWaitAdState(self, AdState::Loading);
+    if (!self) co_return;
     if (self->State == AdState::Loaded) {
         self->State = AdState::Showing;
         auto ad = self->rewardedAd;

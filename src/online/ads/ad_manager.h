@@ -27,6 +27,8 @@ public:
 
     /// The unit used when an offer names none (a setting).
     static std::string defaultRewardAdId();
+    /// The unit the settings give a placement's videos, or the default unit.
+    static std::string RewardAdIdFor(const std::string& placement);
     /// Whether the player owns the ad-removal good (set by the shop).
     static inline std::function<bool()> ownsRemoveAd;
 
@@ -35,6 +37,8 @@ public:
     static engine::Routine ShowRewardAd(engine::Ref<AdManager> self, std::string rewardAdUnit, std::string secondAdUnit,
                                         std::string adPlacement, std::function<void(AdState)> result);
     void LoadRewardAd(const std::string& unitId);
+    /// Waits while the state stays `state`; a loading wait gives up after ten seconds of real time.
+    static engine::Routine IWaitAdState(engine::Ref<AdManager> self, AdState state);
     static std::string_view StateName(AdState state);
 
 protected:

@@ -1,5 +1,8 @@
 #include "online/server/server_call.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "online/server/plugin_bridge.h"
 #include "platform/core/base64.h"
 #include "online/server/talmero_server_constants.h"
@@ -55,6 +58,22 @@ void Guarded(const Fail& fail, const std::function<void()>& step) {
         error = e.what();
     }
     fail(error);
+}
+
+void PostBuilt(const std::function<Request()>& build, std::function<void(const std::string&)> ok, Fail fail) {
+    std::optional<Request> request;
+    Guarded(fail, [&] { request = build(); });
+    if (request) Post(request->url, request->body, std::move(ok), std::move(fail));
+}
+
+void PostMailServerInfo(std::string& ms, std::string& sr, std::string& k, std::function<void(const std::string&)> ok,
+                        Fail fail) {
+    PostBuilt(
+        [&] {
+            FetchMissing({{ms, "MS"}, {sr, "SR"}, {k, "GK"}});
+            return Request{EndpointAddress(ms), RequestData(k, sr).ToJson()};
+        },
+        std::move(ok), std::move(fail));
 }
 
 Reply ReadReply(const std::string& body) {
@@ -123,6 +142,17 @@ void FetchPluginValue(std::string& value, const char* call) {
     auto answer = PluginBridge::Call(TalmeroServerConstants::qvd_plugin_service(), call);
     if (!answer) throw ServerError(std::string("the server plug-in cannot answer ") + call);
     value = *answer;
+}
+
+void FetchMissing(std::initializer_list<PluginValue> values) {
+    for (const PluginValue& v : values)
+        if (v.value.empty()) FetchPluginValue(v.value, v.call);
+}
+
+void FetchAllIfAnyMissing(std::initializer_list<PluginValue> values) {
+    if (std::none_of(values.begin(), values.end(), [](const PluginValue& v) { return v.value.empty(); })) return;
+    for (const PluginValue& v : values)
+        FetchPluginValue(v.value, v.call);
 }
 
 }  // namespace online::server

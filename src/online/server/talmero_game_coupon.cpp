@@ -34,17 +34,7 @@ void TALMERO_GAME_COUPON::Reset() {
 
 void TALMERO_GAME_COUPON::GetCouponServerInfo(std::function<void(const std::string&)> ok,
                                               std::function<void(const std::string&)> fail) {
-    std::string url, body;
-    bool started = false;
-    Guarded(fail, [&] {
-        if (ms.empty()) server::FetchPluginValue(ms, "MS");
-        if (sr.empty()) server::FetchPluginValue(sr, "SR");
-        if (k.empty()) server::FetchPluginValue(k, "GK");
-        url = server::EndpointAddress(ms);
-        body = RequestData(k, sr).ToJson();
-        started = true;
-    });
-    if (started) server::Post(url, body, std::move(ok), std::move(fail));
+    server::PostMailServerInfo(ms, sr, k, std::move(ok), std::move(fail));
 }
 
 void TALMERO_GAME_COUPON::UseCoupon(const std::string& code, std::function<void(const std::string&)> okCallback,
@@ -67,20 +57,14 @@ void TALMERO_GAME_COUPON::UseCoupon(const std::string& code, std::function<void(
         [this, code, fail](const std::string& reply) {
             serverInfo = reply;
             std::string key = std::to_string(TALMERO_GAME_MAIL::I().m_UserMailKey);
-            std::string url, body;
-            bool ready = false;
-            Guarded(fail, [&] {
-                url = server::MailServerAddress(reply, "Wrong MailServer Infomation") + "use_coupon";
-                if (sr.empty()) server::FetchPluginValue(sr, "SR");
-                if (k.empty()) server::FetchPluginValue(k, "GK");
-                RequestUseCoupon request{key, k, sr, code};
-                request.Encode();
-                body = request.ToJson();
-                ready = true;
-            });
-            if (!ready) return;
-            server::Post(
-                url, body,
+            server::PostBuilt(
+                [&] {
+                    std::string url = server::MailServerAddress(reply, "Wrong MailServer Infomation") + "use_coupon";
+                    server::FetchMissing({{sr, "SR"}, {k, "GK"}});
+                    RequestUseCoupon request{key, k, sr, code};
+                    request.Encode();
+                    return server::Request{std::move(url), request.ToJson()};
+                },
                 [this, fail](const std::string& answer) {
                     std::optional<std::string> items, refusal;
                     Guarded(fail, [&] {

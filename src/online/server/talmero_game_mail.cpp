@@ -39,19 +39,7 @@ void TALMERO_GAME_MAIL::Reset() {
 
 void TALMERO_GAME_MAIL::GetMailServerInfo(std::function<void(const std::string&)> ok,
                                           std::function<void(const std::string&)> fail) {
-    std::string url, body;
-    bool started = false;
-    Guarded(fail, [&] {
-        if (ms.empty() || sr.empty() || k.empty()) {
-            if (ms.empty()) server::FetchPluginValue(ms, "MS");
-            if (sr.empty()) server::FetchPluginValue(sr, "SR");
-            if (k.empty()) server::FetchPluginValue(k, "GK");
-        }
-        url = server::EndpointAddress(ms);
-        body = RequestData(k, sr).ToJson();
-        started = true;
-    });
-    if (started) server::Post(url, body, std::move(ok), std::move(fail));
+    server::PostMailServerInfo(ms, sr, k, std::move(ok), std::move(fail));
 }
 
 void TALMERO_GAME_MAIL::PostToMailServer(const std::string& operation, std::function<std::string()> body,
@@ -60,14 +48,12 @@ void TALMERO_GAME_MAIL::PostToMailServer(const std::string& operation, std::func
     GetMailServerInfo(
         [this, operation, body = std::move(body), ok = std::move(ok), fail](const std::string& reply) {
             serverInfo = reply;
-            std::string url, text;
-            bool ready = false;
-            Guarded(fail, [&] {
-                url = server::MailServerAddress(reply, "Wrong MailServer Information") + operation;
-                text = body();
-                ready = true;
-            });
-            if (ready) server::Post(url, text, ok, fail);
+            server::PostBuilt(
+                [&] {
+                    std::string url = server::MailServerAddress(reply, "Wrong MailServer Information") + operation;
+                    return server::Request{std::move(url), body()};
+                },
+                ok, fail);
         },
         fail);
 }
@@ -83,10 +69,7 @@ void TALMERO_GAME_MAIL::LoginMailServer(const std::string& userid,
     PostToMailServer(
         "login_user",
         [this, userid] {
-            if (sr.empty() || k.empty()) {
-                if (sr.empty()) server::FetchPluginValue(sr, "SR");
-                if (k.empty()) server::FetchPluginValue(k, "GK");
-            }
+            server::FetchMissing({{sr, "SR"}, {k, "GK"}});
             RequestLoginMailServer request{userid, sr, k,
                                            std::to_string(TalmeroServerConstants::SystemLanguageNumber())};
             request.Encode();

@@ -63,6 +63,13 @@ public:
 private:
     TALMERO_GAME_STORAGE();
     void FailFlags(const std::string& error);
+    /// The two version checks: `name` logged, the endpoint in `address` (the plug-in's `addressCall`), and the
+    /// reading of the reply into whether a newer game is required (throws on a refused or malformed reply).
+    void CheckVersion(const char* name, std::string& address, const char* addressCall,
+                      std::function<bool(const std::string& reply)> readUpdate);
+    /// The FTP account of a storage server-info reply, or nothing when the chain has ended (a failure, or an
+    /// account with an empty field).
+    std::optional<ServerInfo> UsableAccount(const std::string& serverInfoReply);
     /// The common start of the FTP operations: the account, or nothing when the chain has ended.
     void WithFtpAccount(const std::string& fileName, std::function<void(const ServerInfo&)> next);
 };

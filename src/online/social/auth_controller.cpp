@@ -1,5 +1,7 @@
 #include "online/social/auth_controller.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/log.h"
 
 namespace online {
@@ -31,14 +33,19 @@ void AuthController::TokenAuth(const std::string& idToken, const std::string& di
     // The local service takes the token's subject as the user id; the token itself is never logged.
     User signedIn{"auth-" + std::to_string(std::hash<std::string>{}(idToken) % 1000000007u), displayName};
     StateChanged(signedIn);
-    engine::Log::Info("User signed in successfully: " + signedIn.displayName + " (" + signedIn.id + ")");
+    engine::Log::Info(fmt::format("User signed in successfully: {0} ({1})", signedIn.displayName, signedIn.id));
     if (done) done();
+}
+
+void AuthController::CodeAuth(const std::string& code) {
+    // A server code is exchanged for a credential like an ID token, with no follow-up.
+    TokenAuth(code, user ? user->displayName : std::string());
 }
 
 void AuthController::AnonymousLogin() {
     User anonymous{"anonymous", ""};
     StateChanged(anonymous);
-    engine::Log::Info("User signed in successfully: " + anonymous.displayName + " (" + anonymous.id + ")");
+    engine::Log::Info(fmt::format("User signed in successfully: {0} ({1})", anonymous.displayName, anonymous.id));
 }
 
 std::optional<std::string> AuthController::GetUserId() const {

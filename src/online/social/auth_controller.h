@@ -19,6 +19,8 @@ public:
     void InitializeServices();
     /// Signs in with a credential made from the ID token; `done` runs after a successful sign-in.
     void TokenAuth(const std::string& idToken, const std::string& displayName, std::function<void()> done = {});
+    /// Signs in with a credential made from a games-service server code.
+    void CodeAuth(const std::string& code);
     void AnonymousLogin();
     std::optional<std::string> GetUserId() const;
     /// A push message arrived: only its sender is written to the log.

@@ -1,7 +1,5 @@
 #include "online/social/social_manager.h"
 
-#include <algorithm>
-#include <map>
 #include <memory>
 
 #include "foundation/data/data_manager.h"
@@ -9,32 +7,15 @@
 #include "foundation/ui/ui_manager.h"
 #include "online/online_settings.h"
 #include "online/platform_services.h"
+#include "online/social/social_common.h"
 #include "online/server/talmero_game_mail.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/storage/preferences_store.h"
+#include "screens/tutorial/tutorial_manager.h"
 
-namespace {
-
-constexpr int kTextSignInSucceeded = 100152;
-constexpr int kTextSignInFailed = 100153;
-constexpr int kTextCloudTitle = 100118;
-constexpr int kTextRestoredQuit = 100154;
-constexpr int kTextCloudReadFailed = 100155;
-constexpr int kTextOtherPlayerTitle = 100156;
-constexpr int kTextOtherPlayer = 100157;
-constexpr int kTextSignInRequiredTitle = 100158;
-constexpr int kTextSignInRequired = 100159;
-constexpr int kTextCloudLoadFailed = 100162;
-constexpr int kTextPreviewCancel = 100002;
-constexpr int kTextPreviewSignOut = 100121;
-constexpr int kMessageDepthAccount = 3000;
-constexpr int kStatusTimeout = -1;
-
-/// The event keys that the first attribution service receives.
-constexpr const char* kAttributionKeys[] = {"buy_item",  "rankup_item",   "craft_item",  "highdamage",
-                                            "highstage", "mission_clear", "divine_lvup", "purchase"};
+namespace online::social {
 
 engine::GamesService* Games() {
     return online::PlatformServices::Get().games.get();
@@ -45,10 +26,30 @@ std::string Text(int id) {
     return texts ? texts->LoadText(id) : std::string();
 }
 
-void Message(int title, int text, std::function<void()> close = {}, int depth = 0) {
+void Loading(bool on) {
+    if (auto* ui = UIManager::I()) ui->ShowAdvertisementLoading(on);
+}
+
+void Message(int title, int text, std::function<void()> close, int depth) {
     engine::Log::Info(fmt::format("Message {} {}", title, text));
     if (auto* ui = UIManager::I()) ui->ShowMessagePopup(Text(title), Text(text), std::move(close), {}, depth);
 }
+
+}  // namespace online::social
+
+using namespace online::social;
+
+namespace {
+
+constexpr int kTextSignInSucceeded = 100152;
+constexpr int kTextSignInFailed = 100153;
+constexpr int kTextRestoredQuit = 100154;
+constexpr int kTextOtherPlayerTitle = 100156;
+constexpr int kTextOtherPlayer = 100157;
+constexpr int kTextSignInRequiredTitle = 100158;
+constexpr int kTextSignInRequired = 100159;
+constexpr int kTextPreviewSignOut = 100121;
+constexpr int kMessageDepthAccount = 3000;
 
 }  // namespace
 
@@ -197,6 +198,12 @@ engine::Routine SocialManager::CheckAccountState(engine::Ref<SocialManager> self
                     if (!owner) return;
                     owner->StartLogout();
                     owner->m_bAcountCheckProcessDone = true;
+                    TutorialManager::CheckPlayableTutorial();
+                    if (TutorialManager::IsPlaying()) return;
+                    if (auto* ui = UIManager::I()) {
+                        ui->ShowAccessRewardPopup();
+                        ui->ShowErrorRewardPopup();
+                    }
                 });
         } else if (self->m_bExistPlayedSaveData) {
             engine::Log::Info("Process Check Account State : the cloud save cannot be previewed here");
@@ -239,196 +246,45 @@ void SocialManager::Restore(const std::string& text, bool showQuitMessage) {
     }
 }
 
-void SocialManager::AcceptCloudSave() {
-    Restore(loadedData, true);
-    m_bAcountCheckProcessDone = true;
-}
-
-bool SocialManager::ReadCloud(std::function<void(bool, const std::string&)> done) {
+void SocialManager::RunSilentSignIn() {
     auto* games = Games();
-    if (isProcessing || !games) return false;
-    isProcessing = true;
-    timeLimit_ = kCloudTimeLimit;
-    int request = ++request_;
-    readDone_ = std::move(done);
-    engine::Ref<SocialManager> self = GetRef<SocialManager>();
-    games->OpenSavedGame(saveFileName, [self, request](engine::SavedGameStatus opened) {
-        if (!self || self->request_ != request || !self->isProcessing) return;  // answered after its time-out
-        if (opened != engine::SavedGameStatus::Success) {
-            engine::Log::Warning(fmt::format("Saved game open failed: {}", static_cast<int>(opened)));
-            return;  // stays outstanding until the time limit
-        }
-        Games()->ReadSavedGame(self->saveFileName,
-                               [self, request](engine::SavedGameStatus read, const std::string& bytes) {
-                                   if (!self || self->request_ != request || !self->isProcessing) return;
-                                   auto done = std::move(self->readDone_);
-                                   self->EndCloudRequest();
-                                   if (read != engine::SavedGameStatus::Success) {
-                                       Message(kTextCloudTitle, kTextCloudReadFailed);
-                                       if (done) done(false, "");
-                                       return;
-                                   }
-                                   if (bytes.empty()) {
-                                       engine::Log::Info("No Data saved to the cloud");
-                                       self->loadedData.clear();
-                                   } else {
-                                       self->loadedData = bytes;
-                                   }
-                                   if (done) done(true, self->loadedData);
-                               });
-    });
-    return true;
-}
-
-void SocialManager::EndCloudRequest() {
-    isProcessing = false;
-    readDone_ = nullptr;
-}
-
-void SocialManager::LoadData(bool bSkip) {
-    if (!isAuthenticated()) {
-        ShowSignInRequired();
-        m_bLoadState = true;
-        m_bAcountCheckProcessDone = true;
+    if (!games) {
+        DoneLogin();
         return;
     }
     engine::Ref<SocialManager> self = GetRef<SocialManager>();
-    bool started = ReadCloud([self, bSkip](bool read, const std::string& text) {
+    auto signedIn = [self](bool success, const std::string& status) {
         if (!self) return;
-        if (!read) {
-            self->loadFailed_ = true;
-            return;
-        }
-        if (text.empty()) {
-            self->m_bExistPlayedSaveData = false;
+        if (!success) {
+            engine::Log::Info("Silent sign-in failed: " + status);
         } else {
-            self->m_bExistPlayedSaveData = true;
-            if (!bSkip && showLoadDataPopup) {
-                engine::Ref<SocialManager> owner = self;
-                showLoadDataPopup(text, Text(kTextPreviewCancel),
-                                  [owner] {
-                                      if (owner) owner->AcceptCloudSave();
-                                  },
-                                  {});
-            }
+            engine::Log::Info("Silent sign-in: the player's profile arrived");
+            engine::GamesPlayer player = Games()->Player();
+            self->UserName = player.displayName;
+            self->authController.InitializeServices();
+            self->authController.TokenAuth(player.idToken.empty() ? player.id : player.idToken, player.displayName,
+                                           [self] {
+                                               if (self) self->StartRoutine(FirstLoginDownload(self));
+                                           });
         }
-        self->m_bLoadState = true;
-    });
-    if (!started) loadFailed_ = true;  // another request is outstanding: this load has failed
+        self->DoneLogin();
+    };
+    // Already signed in, the sign-in is done at once.
+    if (games->IsAuthenticated())
+        signedIn(true, "signed in");
+    else
+        games->Authenticate(false, signedIn);
 }
 
-void SocialManager::SaveData(bool isMessageSkip, SaveCompletion completion) {
-    if (!isAuthenticated()) {
-        if (!isMessageSkip) ShowSignInRequired();
-        return;
-    }
-    auto* games = Games();
-    // Refused while another request is outstanding, leaving that one's completion in place.
-    if (isProcessing || !games) return;
-    m_saveCompleteAction = std::move(completion);
-    loadedData = DataManager::GetDataToString();
-    isProcessing = true;
-    timeLimit_ = kCloudTimeLimit;
-    int request = ++request_;
-    engine::Ref<SocialManager> self = GetRef<SocialManager>();
-    games->OpenSavedGame(saveFileName, [self, request](engine::SavedGameStatus opened) {
-        if (!self || self->request_ != request || !self->isProcessing) return;
-        if (opened != engine::SavedGameStatus::Success) {
-            engine::Log::Warning(fmt::format("Saved game open failed: {}", static_cast<int>(opened)));
-            return;
-        }
-        Games()->CommitSavedGame(self->saveFileName, self->loadedData, [self, request](engine::SavedGameStatus s) {
-            if (!self || self->request_ != request || !self->isProcessing) return;
-            auto done = std::move(self->m_saveCompleteAction);
-            self->m_saveCompleteAction = nullptr;
-            self->EndCloudRequest();
-            if (done) done(true, static_cast<int>(s));
-        });
-    });
+void SocialManager::CodeAuth(const std::string& code) {
+    authController.CodeAuth(code);
 }
 
-void SocialManager::Update() {
-    if (!isProcessing) return;
-    timeLimit_ -= engine::Time::deltaTime;
-    if (timeLimit_ > 0) return;
-    engine::Log::Info("Cloud request timed out");
-    auto read = std::move(readDone_);
-    auto save = std::move(m_saveCompleteAction);
-    m_saveCompleteAction = nullptr;
-    bool wasRead = static_cast<bool>(read);
-    EndCloudRequest();
-    if (wasRead) {
-        Message(kTextCloudTitle, kTextCloudLoadFailed);
-        read(false, "");
-    } else if (save) {
-        save(false, kStatusTimeout);
+engine::Routine SocialManager::ICheckLogin(engine::Ref<SocialManager> self) {
+    if (self && !self->isAuthenticated()) {
+        self->isDone = false;
+        self->PlatformLogin(false);
     }
-}
-
-void SocialManager::ReportAchievement(const std::string& id, float value) {
-    auto* games = Games();
-    if (!games || !games->IsAuthenticated()) return;
-    engine::Ref<SocialManager> self = GetRef<SocialManager>();
-    games->ReportProgress(id, value, [self, id](bool confirmed) {
-        if (!confirmed || !self) return;
-        // A row that reached its target reports again at every later check; only the first confirmation pays.
-        if (!self->confirmedAchievements_.insert(id).second) return;
-        engine::Log::Info("Platform achievement confirmed: " + id);
-        if (onAchievementConfirmed) onAchievementConfirmed(id);
-    });
-}
-
-std::vector<SocialManager::LeaderboardRow> SocialManager::BestPerLeaderboard(const std::vector<LeaderboardRow>& rows) {
-    std::vector<LeaderboardRow> best;
-    for (const LeaderboardRow& row : rows) {
-        auto it = std::find_if(best.begin(), best.end(),
-                               [&](const LeaderboardRow& b) { return b.leaderboardId == row.leaderboardId; });
-        if (it == best.end())
-            best.push_back(row);
-        else
-            it->value = std::max(it->value, row.value);
-    }
-    return best;
-}
-
-engine::Routine SocialManager::OpenLeaderboards(engine::Ref<SocialManager> self) {
-    if (!self || !self->isAuthenticated()) {
-        ShowSignInRequired();
-        co_return;
-    }
-    std::vector<LeaderboardRow> entries =
-        BestPerLeaderboard(leaderboardRows ? leaderboardRows() : std::vector<LeaderboardRow>{});
-    // One after another: each completion, whatever its result, sends the next.
-    for (const LeaderboardRow& entry : entries) {
-        auto answered = std::make_shared<bool>(false);
-        Games()->ReportScore(static_cast<int64_t>(entry.value), entry.leaderboardId,
-                             [answered](bool) { *answered = true; });
-        while (self && !*answered && Games())
-            co_await engine::NextFrame();
-        if (!self || !Games()) co_return;
-    }
-    Games()->ShowLeaderboardUI();
-}
-
-void SocialManager::OpenAchievements() {
-    if (!isAuthenticated()) {
-        ShowSignInRequired();
-        return;
-    }
-    Games()->ShowAchievementsUI();
-}
-
-void SocialManager::EventLog(const std::string& key, const EventArgs& args) {
-    auto& services = online::PlatformServices::Get();
-    if (services.analytics) {
-        services.analytics->Record(key, args);
-        engine::Log::Info("Analytics event " + key + " recorded");
-    }
-    if (std::find(std::begin(kAttributionKeys), std::end(kAttributionKeys), key) == std::end(kAttributionKeys)) return;
-    if (!services.attribution) return;
-    const auto& tokens = online::OnlineSettings::Get().eventTokens;
-    auto token = tokens.find(key);
-    engine::EventRecorder::Parameters parameters = {{"token", token == tokens.end() ? "" : token->second}};
-    parameters.insert(parameters.end(), args.begin(), args.end());
-    services.attribution->Record(key, parameters);
+    while (self && !self->isDone)
+        co_await engine::NextFrame();
 }

@@ -47,12 +47,26 @@ public:
     bool OwnsLocalSave() const;
     /// The account check; callers wait for m_bAcountCheckProcessDone.
     static engine::Routine CheckAccountState(engine::Ref<SocialManager> self);
+    /// Signs in without asking; a first sign-in on this device takes the game server's copy of the save, if any.
+    void RunSilentSignIn();
+    /// Signs in to the authentication service with a server code of the games service.
+    void CodeAuth(const std::string& code);
+    /// Signs in without asking when signed out, and waits for the attempt to end.
+    static engine::Routine ICheckLogin(engine::Ref<SocialManager> self);
 
     // The cloud saved game.
     void LoadData(bool bSkip);
     void SaveData(bool isMessageSkip, SaveCompletion completion = {});
     /// The player accepted the previewed cloud save: it replaces the local one and the game quits.
     void AcceptCloudSave();
+
+    // The copy of the save kept on the game server, besides the saved game.
+    /// The server's file of the signed-in player ("" when signed out).
+    std::string GetFileName() const;
+    /// Offers the server's copy, and on yes downloads it and restores it.
+    static engine::Routine DownloadData(engine::Ref<SocialManager> self);
+    /// Uploads the save to the server, asking first when the server already holds one (unless `isMessageSkip`).
+    static engine::Routine UploadData(engine::Ref<SocialManager> self, bool isMessageSkip);
 
     /// Opens the cloud save's preview (set by the preview popup): text, cancel label, accept, cancel. Unset, the
     /// preview cannot be offered and a found save is treated as not offered this time.
@@ -91,8 +105,19 @@ private:
     void SetUp();
     /// Starts a cloud read; `done` gets (read, text) once, or never when another request is outstanding.
     bool ReadCloud(std::function<void(bool, const std::string&)> done);
+    /// Takes the saved game's bytes as the last cloud text.
+    void ProcessCloudData(const std::string& bytes);
     void EndCloudRequest();
+    /// Makes a new cloud request the outstanding one and opens the saved game; `then` runs once it is open, while
+    /// the request is still outstanding. A saved game that fails to open leaves the request to its time limit.
+    void OpenForRequest(std::function<void(engine::Ref<SocialManager> self, int request)> then);
+    /// Whether `request` is still the outstanding cloud request: an answer after its time-out is dropped.
+    bool Outstanding(int request) const { return isProcessing && request_ == request; }
     void Restore(const std::string& text, bool showQuitMessage);
+    /// Applies a downloaded copy of the save like an accepted cloud save, then deletes the file.
+    void ApplyServerSave(const std::string& fileName, bool showMessages);
+    /// The first sign-in of this installation takes the server's copy of the save.
+    static engine::Routine FirstLoginDownload(engine::Ref<SocialManager> self);
 
     bool setUp_ = false;
     float timeLimit_ = 0;

@@ -1,7 +1,9 @@
 #include "platform/core/big_int.h"
 
 // GCC 12 reports the library's small-value storage as maybe uninitialised once it is inlined here; it is not.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cfloat>
 #include <cmath>

@@ -28,6 +28,16 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::FixedUpdate() {
+    if (World::Exists()) World::Current().MarkIdle(this, World::kFixedUpdate);
+}
+void Component::Update() {
+    if (World::Exists()) World::Current().MarkIdle(this, World::kUpdate);
+}
+void Component::LateUpdate() {
+    if (World::Exists()) World::Current().MarkIdle(this, World::kLateUpdate);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return !destroyed_ && enabled_ && object_ && object_->ActiveInHierarchy() && awoken_;
 }

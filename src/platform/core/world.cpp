@@ -234,9 +234,9 @@ void World::Frame(double realSeconds) {
 
     RunStarts();
     RunHooks(Phase::PreUpdate);
-    RunCallbacks(&Component::Update, "Update");
+    RunCallbacks(&Component::Update, kUpdate, "Update");
     ResumeRoutines(WaitKind::NextFrame);
-    RunCallbacks(&Component::LateUpdate, "LateUpdate");
+    RunCallbacks(&Component::LateUpdate, kLateUpdate, "LateUpdate");
     RunHooks(Phase::PostLate);
     RunHooks(Phase::Draw);
     ResumeRoutines(WaitKind::EndOfFrame);
@@ -253,7 +253,7 @@ void World::RunFixedSteps(float scaledDelta) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         Time::inFixedStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
-        RunCallbacks(&Component::FixedUpdate, "FixedUpdate");
+        RunCallbacks(&Component::FixedUpdate, kFixedUpdate, "FixedUpdate");
         RunHooks(Phase::FixedStep);
         ResumeRoutines(WaitKind::FixedStep);
         Time::inFixedStep = false;
@@ -273,9 +273,10 @@ void World::RunStarts() {
     }
 }
 
-void World::RunCallbacks(void (Component::*callback)(), const char* name) {
+void World::RunCallbacks(void (Component::*callback)(), Callback which, const char* name) {
     const size_t n = components_.size();  // components added during the pass wait for their Start
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        if (idle_[i] & which) continue;
         Component* c = components_[i];
         if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
         try {
@@ -293,6 +294,12 @@ void World::RunCallbacks(void (Component::*callback)(), const char* name) {
 void World::Register(Component* c) {
     c->slot_ = static_cast<long>(components_.size());
     components_.push_back(c);
+    idle_.push_back(0);
+}
+
+void World::MarkIdle(const Component* c, Callback callback) {
+    if (c->slot_ >= 0 && size_t(c->slot_) < components_.size() && components_[size_t(c->slot_)] == c)
+        idle_[size_t(c->slot_)] |= callback;
 }
 
 void World::Unregister(Component* c) {
@@ -326,9 +333,16 @@ void World::FreeBuried() {
     }
     unloads_.clear();
     if (deadSlots_ > 256 && deadSlots_ * 2 > components_.size()) {
-        std::erase(components_, nullptr);
-        for (size_t i = 0; i < components_.size(); ++i)
-            components_[i]->slot_ = long(i);
+        size_t kept = 0;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (!components_[i]) continue;
+            components_[kept] = components_[i];
+            idle_[kept] = idle_[i];
+            components_[kept]->slot_ = long(kept);
+            ++kept;
+        }
+        components_.resize(kept);
+        idle_.resize(kept);
         deadSlots_ = 0;
     }
 }

@@ -139,6 +139,9 @@ public:
     // Used by Object, Component and the awaitables.
     void Register(Component* c);
     void Unregister(Component* c);
+    /// What a component leaves as the base class has it: the frame loop no longer calls that callback on it.
+    enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    void MarkIdle(const Component* c, Callback callback);
     void Bury(std::unique_ptr<Object> o);
     void BuryComponent(std::unique_ptr<Component> c);
     RoutineId Start(Component* host, Routine routine);
@@ -163,7 +166,7 @@ private:
     void RunSceneSteps();
     void RunFixedSteps(float scaledDelta);
     void RunStarts();
-    void RunCallbacks(void (Component::*callback)(), const char* name);
+    void RunCallbacks(void (Component::*callback)(), Callback which, const char* name);
     void ResumeRoutines(WaitKind kind);
     void FreeBuried();
     void Resume(RoutineState& s);
@@ -185,6 +188,9 @@ private:
     std::vector<PendingLoad> loads_;
     std::vector<std::shared_ptr<SceneOperation>> unloads_;
     std::vector<Component*> components_;
+    // Beside each slot, the callbacks its component does not override: most components update nothing, and
+    // skipping them here spares a visit to each one every frame.
+    std::vector<uint8_t> idle_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<std::unique_ptr<Object>> buriedObjects_;
     std::vector<std::unique_ptr<Component>> buriedComponents_;

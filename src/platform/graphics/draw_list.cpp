@@ -19,7 +19,7 @@ void DrawList::AddQuad(const Material& m, DrawOrder order, const Vertex (&corner
 
 void DrawList::AddMesh(const Material& m, DrawOrder order, std::span<const Vertex> vertices,
                        std::span<const uint32_t> indices, const std::optional<ClipRect>& clip) {
-    if (vertices.empty() || indices.empty()) return;
+    if (discarding_ || vertices.empty() || indices.empty()) return;
     Item item{m,
               order,
               clip,

@@ -71,12 +71,17 @@ public:
     /// Sorts items into drawing order (stable on submission).
     void Sort();
     void Clear();
+    /// A discarding list keeps nothing: when no frame is sent to the renderer, drawables still pose and lay
+    /// themselves out, but no vertex is copied and no glyph is rendered.
+    void SetDiscarding(bool on) { discarding_ = on; }
+    bool Discarding() const { return discarding_; }
 
 private:
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     uint64_t sequence_ = 0;
+    bool discarding_ = false;
 };
 
 }  // namespace engine

@@ -23,10 +23,23 @@ bool VisibleBounds(const SDL_Surface* s, SDL_Rect& out) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(TTF_Font* font, int outline, int ascent) : font_(font), outline_(outline), ascent_(ascent) {}
+bool SharedFont::Use(int size, int outlinePixels) {
+    if (!font) return false;
+    if (size != pixelSize) {
+        if (TTF_SetFontSize(font, size) != 0) return false;
+        pixelSize = size;
+    }
+    if (outlinePixels != outline) {
+        TTF_SetFontOutline(font, outlinePixels);
+        outline = outlinePixels;
+    }
+    return true;
+}
+
+GlyphAtlas::GlyphAtlas(SharedFont& font, int pixelSize, int outline, int ascent)
+    : font_(font), pixelSize_(pixelSize), outline_(outline), ascent_(ascent) {}
 
 GlyphAtlas::~GlyphAtlas() {
-    if (font_) TTF_CloseFont(font_);
     for (GlyphPages::Page* p : pages_)
         GlyphPages::RemoveUser(p);
 }
@@ -39,7 +52,8 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t codepoint) {
 
 AtlasGlyph GlyphAtlas::Render(char32_t codepoint) {
     AtlasGlyph g;
-    SDL_Surface* raw = TTF_RenderGlyph32_Blended(font_, uint32_t(codepoint), SDL_Color{255, 255, 255, 255});
+    if (!font_.Use(pixelSize_, outline_)) return g;
+    SDL_Surface* raw = TTF_RenderGlyph32_Blended(font_.font, uint32_t(codepoint), SDL_Color{255, 255, 255, 255});
     if (!raw) return g;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);

@@ -22,11 +22,20 @@ struct AtlasGlyph {
     glm::vec2 size{0};                     ///< bitmap size in pixels
 };
 
+/// One open face that every atlas of that face renders with: each asks for its own size and outline first. Keeping
+/// one open face rather than one per size saves the font engine's tables, megabytes a face.
+struct SharedFont {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0, outline = 0;
+    /// Sets the size and outline when they differ; false when the size cannot be set.
+    bool Use(int size, int outlinePixels);
+};
+
 class GlyphAtlas {
 public:
-    /// `font` is owned by the atlas and already set to its size and outline; `ascent` is the font's ascent without
-    /// the outline (an outline makes the font report a larger one).
-    GlyphAtlas(TTF_Font* font, int outline, int ascent);
+    /// `font` outlives the atlas; `ascent` is the font's ascent at this size without the outline (an outline makes
+    /// the font report a larger one).
+    GlyphAtlas(SharedFont& font, int pixelSize, int outline, int ascent);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -37,7 +46,8 @@ public:
 private:
     AtlasGlyph Render(char32_t codepoint);
 
-    TTF_Font* font_;
+    SharedFont& font_;
+    int pixelSize_;
     int outline_;
     int ascent_;
     std::unordered_map<char32_t, AtlasGlyph> glyphs_;

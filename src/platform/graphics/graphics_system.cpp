@@ -18,6 +18,11 @@
 namespace engine {
 namespace {
 
+// Above this many bytes of textures, those of image files not drawn for the idle time are let go. The battle and
+// the town's tab draw from this much and more, so it is pictures of screens left behind that go.
+constexpr int64_t kTextureBudgetBytes = int64_t(256) << 20;
+constexpr uint64_t kTextureIdleFrames = 600;  // ten seconds
+
 struct State {
     SDL_Renderer* renderer = nullptr;
     uint64_t generation = 1;
@@ -25,6 +30,7 @@ struct State {
     std::vector<Camera*> cameras;
     RenderStats stats;
     bool rendering = false;
+    bool submitting = true;
     DrawList list;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -143,13 +149,14 @@ void DrawCamera(State& s, Camera& camera) {
     const float w = float(Screen::Width()), h = float(Screen::Height());
     glm::vec3 p = camera.GetObject().WorldPosition();
     View view{{p.x, p.y}, 1.0f / camera.UnitsPerPixel(), 0.5f * w, 0.5f * h};
-    if (camera.clear) {
+    if (camera.clear && s.submitting) {
         SDL_Color bg = ToSdl(camera.background);
         SDL_RenderSetClipRect(s.renderer, nullptr);
         SDL_SetRenderDrawColor(s.renderer, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderClear(s.renderer);
     }
     s.list.Clear();
+    s.list.SetDiscarding(!s.submitting);
     // A drawable may switch others off while drawing: removal then leaves a hole (see RemoveDrawable).
     s.rendering = true;
     for (size_t i = 0; i < s.drawables.size(); ++i) {
@@ -165,6 +172,7 @@ void DrawCamera(State& s, Camera& camera) {
     }
     s.rendering = false;
     std::erase(s.drawables, nullptr);
+    if (!s.submitting) return;
     s.list.Sort();
     const auto& items = s.list.Items();
     s.stats.items += int(items.size());
@@ -196,6 +204,16 @@ SDL_Renderer* GraphicsSystem::Renderer() {
 uint64_t GraphicsSystem::Generation() {
     return S().generation;
 }
+void GraphicsSystem::SetSubmitting(bool on) {
+    S().submitting = on;
+}
+bool GraphicsSystem::Submitting() {
+    return S().submitting;
+}
+int64_t GraphicsSystem::TextureBytes() {
+    return SurfaceTexture::UploadedBytes();
+}
+
 const RenderStats& GraphicsSystem::Stats() {
     return S().stats;
 }
@@ -205,9 +223,13 @@ void GraphicsSystem::Render() {
     s.stats = {};
     if (!s.renderer) return;
     Text::BeginFrame();
-    SDL_RenderSetClipRect(s.renderer, nullptr);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
+    SurfaceTexture::BeginFrame();
+    SurfaceTexture::ReleaseIdle(kTextureBudgetBytes, kTextureIdleFrames);
+    if (s.submitting) {
+        SDL_RenderSetClipRect(s.renderer, nullptr);
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+    }
     for (Camera* c : Cameras()) {
         DrawCamera(s, *c);
         ++s.stats.cameras;
@@ -251,6 +273,7 @@ void GraphicsSystem::Reset() {
     S().cameras.clear();
     S().list.Clear();
     S().stats = {};
+    S().submitting = true;
 }
 
 }  // namespace engine

@@ -29,6 +29,12 @@ public:
 
     /// Clears the screen and draws every enabled camera.
     static void Render();
+    /// Off: Render still has every drawable fill its draw list (the interface lays itself out and takes touches from
+    /// what it drew), but nothing is sorted, uploaded or sent to the renderer. On by default.
+    static void SetSubmitting(bool on);
+    static bool Submitting();
+    /// Bytes of pixels the renderer holds for the textures uploaded so far and not released.
+    static int64_t TextureBytes();
     static const RenderStats& Stats();
 
     static void AddDrawable(Drawable* d);

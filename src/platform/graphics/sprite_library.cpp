@@ -1,6 +1,7 @@
 #include "platform/graphics/sprite_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/graphics/graphics_system.h"
+#include "platform/host/input.h"
 #include "platform/graphics/surface_texture.h"
 
 namespace engine {
@@ -57,8 +59,17 @@ bool LoadAtlas(const std::filesystem::path& jsonPath) {
         if (width <= 0 || height <= 0) throw std::runtime_error("the size is not positive");
         if (!std::filesystem::exists(image)) throw std::runtime_error("its image " + image.string() + " is missing");
         // The picture is read when first drawn: most screens use few of the atlases.
-        auto texture = SurfaceTexture::FromFile(image.string(), atlas, width, height, kBleedPasses);
         const float scale = doc.value("scale", 2.0f);
+        // A picture finer than the screen shows is read at half size, a quarter of the memory, when every sprite
+        // starts and ends on an even texel: no texel of the halved picture then mixes a sprite with its neighbour.
+        bool evenRects = true;
+        for (auto& [name, s] : doc.at("sprites").items())
+            for (int k = 0; k < 4; ++k)
+                evenRects = evenRects && std::lround(s.at("rect")[k].get<float>()) % 2 == 0;
+        const bool halved = evenRects && SurfaceTexture::ReadsAtHalfSize(scale, Screen::Height());
+        auto texture = SurfaceTexture::FromFile(image.string(), atlas, width, height, kBleedPasses, halved);
+        // The inset below is half a texel of the picture as uploaded.
+        const float texel = halved ? 2.0f : 1.0f;
         const float tw = float(width), th = float(height);
         for (auto& [name, s] : doc.at("sprites").items()) {
             const auto& rect = s.at("rect");
@@ -70,7 +81,7 @@ bool LoadAtlas(const std::filesystem::path& jsonPath) {
             f.texture = texture.get();
             // Half a texel in from the edge: filtering then never reaches the transparent padding, so sprites
             // that meet (a backdrop in two halves) show no seam.
-            const float inX = w > 1 ? kEdgeInset : 0.0f, inY = h > 1 ? kEdgeInset : 0.0f;
+            const float inX = w > texel ? kEdgeInset * texel : 0.0f, inY = h > texel ? kEdgeInset * texel : 0.0f;
             f.uvMin = {(x + inX) / tw, 1.0f - (y + h - inY) / th};
             f.uvMax = {(x + w - inX) / tw, 1.0f - (y + inY) / th};
             f.size = {w / scale, h / scale};

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,20 @@ constexpr int kVariants = 3;
 
 // Rec. 601 luma weights, in 1/1000.
 constexpr int kLumaR = 299, kLumaG = 587, kLumaB = 114;
+
+int64_t g_uploadedBytes = 0;
+uint64_t g_frame = 0;
+
+/// Every texture read from an image file, which can let go of its uploads and read the file again.
+std::vector<SurfaceTexture*>& FileTextures() {
+    static auto* all = new std::vector<SurfaceTexture*>();  // never destroyed: textures in statics outlive it
+    return *all;
+}
+
+// The interface is this many units tall, whatever the screen's pixels.
+constexpr float kInterfaceUnitsTall = 1138;
+// A picture with at least this many texels to a screen pixel loses nothing seen at half size.
+constexpr float kHalvingTexelsPerPixel = 2;
 
 struct Rgba {
     uint8_t r, g, b, a;
@@ -38,14 +53,52 @@ SurfaceTexture::SurfaceTexture(std::string name, SDL_Surface* surface) {
 }
 
 std::unique_ptr<SurfaceTexture> SurfaceTexture::FromFile(const std::string& path, const std::string& name, int width,
-                                                         int height, int bleedPasses) {
+                                                         int height, int bleedPasses, bool halved) {
     std::unique_ptr<SurfaceTexture> t(new SurfaceTexture());
     t->name_ = name;
     t->path_ = path;
     t->width_ = width;
     t->height_ = height;
     t->bleedPasses_ = bleedPasses;
+    t->halved_ = halved;
+    FileTextures().push_back(t.get());
     return t;
+}
+
+bool SurfaceTexture::ReadsAtHalfSize(float texelsPerUnit, int screenHeight) {
+    if (texelsPerUnit <= 0 || screenHeight <= 0) return false;
+    return texelsPerUnit * kInterfaceUnitsTall / float(screenHeight) >= kHalvingTexelsPerPixel;
+}
+
+SDL_Surface* SurfaceTexture::Halve(const SDL_Surface* source) {
+    const int w = source->w, h = source->h;
+    const int hw = std::max(1, (w + 1) / 2), hh = std::max(1, (h + 1) / 2);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, hw, hh, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    const auto* in = static_cast<const Rgba*>(source->pixels);
+    auto* px = static_cast<Rgba*>(out->pixels);
+    const int inStride = source->pitch / 4, outStride = out->pitch / 4;
+    for (int y = 0; y < hh; ++y)
+        for (int x = 0; x < hw; ++x) {
+            int covered[3] = {}, plain[3] = {}, alpha = 0, n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = std::min(2 * x + dx, w - 1), sy = std::min(2 * y + dy, h - 1);
+                    const Rgba& p = in[sy * inStride + sx];
+                    const uint8_t c[3] = {p.r, p.g, p.b};
+                    for (int k = 0; k < 3; ++k) {
+                        covered[k] += c[k] * p.a;
+                        plain[k] += c[k];
+                    }
+                    alpha += p.a;
+                    ++n;
+                }
+            uint8_t c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = uint8_t(alpha > 0 ? (covered[k] + alpha / 2) / alpha : (plain[k] + n / 2) / n);
+            px[y * outStride + x] = {c[0], c[1], c[2], uint8_t((alpha + n / 2) / n)};
+        }
+    return out;
 }
 
 SDL_Surface* SurfaceTexture::Surface() {
@@ -66,10 +119,19 @@ SDL_Surface* SurfaceTexture::Surface() {
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
     surface_ = s;
     if (bleedPasses_ > 0) BleedEdges(bleedPasses_);
+    if (halved_) {
+        // Texture coordinates are fractions of the picture, so sprites find their places in the halved one.
+        if (SDL_Surface* half = Halve(surface_)) {
+            SDL_FreeSurface(surface_);
+            surface_ = half;
+            SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+        }
+    }
     return surface_;
 }
 
 SurfaceTexture::~SurfaceTexture() {
+    if (!path_.empty()) std::erase(FileTextures(), this);
     Release();
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -102,14 +164,46 @@ std::unique_ptr<Texture> Texture::Load(const std::string& path) {
     return SurfaceTexture::Load(path, path);
 }
 
+int64_t SurfaceTexture::UploadedBytes() {
+    return g_uploadedBytes;
+}
+
 void SurfaceTexture::Release() {
-    // Textures of a renderer that has gone were freed with it.
-    if (owner_ && generation_ == GraphicsSystem::Generation())
-        for (auto& t : uploaded_)
-            if (t) SDL_DestroyTexture(t);
-    for (auto& t : uploaded_)
-        t = nullptr;
+    for (int v = 0; v < kVariants; ++v)
+        ReleaseVariant(v);
     owner_ = nullptr;
+}
+
+void SurfaceTexture::ReleaseVariant(int variant) {
+    SDL_Texture*& t = uploaded_[variant];
+    if (!t) return;
+    // Textures of a renderer that has gone were freed with it.
+    if (owner_ && generation_ == GraphicsSystem::Generation()) SDL_DestroyTexture(t);
+    g_uploadedBytes -= uploadedBytes_[variant];
+    uploadedBytes_[variant] = 0;
+    t = nullptr;
+}
+
+void SurfaceTexture::BeginFrame() {
+    ++g_frame;
+}
+
+void SurfaceTexture::ReleaseIdle(int64_t budgetBytes, uint64_t idleFrames) {
+    if (g_uploadedBytes <= budgetBytes) return;
+    struct Idle {
+        uint64_t lastUsed;
+        SurfaceTexture* texture;
+        int variant;
+    };
+    std::vector<Idle> idle;
+    for (SurfaceTexture* t : FileTextures())
+        for (int v = 0; v < kVariants; ++v)
+            if (t->uploaded_[v] && g_frame - t->lastUsed_[v] >= idleFrames) idle.push_back({t->lastUsed_[v], t, v});
+    std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.lastUsed < b.lastUsed; });
+    for (const Idle& i : idle) {
+        if (g_uploadedBytes <= budgetBytes) break;
+        i.texture->ReleaseVariant(i.variant);
+    }
 }
 
 SDL_Texture* SurfaceTexture::Get(SDL_Renderer* renderer, Variant variant) {
@@ -123,15 +217,17 @@ SDL_Texture* SurfaceTexture::Get(SDL_Renderer* renderer, Variant variant) {
         dirty_ = false;
         if (uploaded_[0]) SDL_UpdateTexture(uploaded_[0], nullptr, surface_->pixels, surface_->pitch);
         for (int v = 1; v < kVariants; ++v)
-            if (uploaded_[v]) {
-                SDL_DestroyTexture(uploaded_[v]);
-                uploaded_[v] = nullptr;
-            }
+            ReleaseVariant(v);  // made again from the new pixels when next asked for
     }
     SDL_Texture*& slot = uploaded_[static_cast<int>(variant)];
+    lastUsed_[static_cast<int>(variant)] = g_frame;
     if (slot) return slot;
     if (!Surface()) return nullptr;
     slot = Make(renderer, variant);
+    if (slot) {
+        uploadedBytes_[static_cast<int>(variant)] = int64_t(surface_->w) * surface_->h * 4;
+        g_uploadedBytes += uploadedBytes_[static_cast<int>(variant)];
+    }
     if (!path_.empty()) {
         // The file can be read again for another variant or another renderer.
         SDL_FreeSurface(surface_);

@@ -1,6 +1,8 @@
 #include "platform/graphics/text.h"
 
 #include <SDL_ttf.h>
+#include <glm/mat2x2.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -25,15 +27,26 @@ constexpr int kMetricsSize = 128;
 constexpr float kLineHeightEm = 1.25f;
 constexpr int kFaces = 4;
 constexpr int kMinPixelSize = 4, kMaxPixelSize = 400;
-// Glyph atlases beyond this many are dropped when unused for a while (resizing the window makes new sizes).
-constexpr size_t kKeptAtlases = 32;
-constexpr uint64_t kAtlasIdleFrames = 120;
+// Glyph atlases beyond this many are dropped when unused for a while (resizing the window makes new sizes). Text
+// that grows or shrinks in an animation passes through a dozen sizes each time, so enough are kept to hold them.
+constexpr size_t kKeptAtlases = 128;
+constexpr uint64_t kAtlasIdleFrames = 600;
+// A page is freed only once no atlas has a glyph on it, so pages of atlases that come and go could pile up. Past this
+// many pages every atlas is dropped before the frame draws, and what the frame shows is rendered afresh; a screen
+// whose own text needs more pages than that is rendered afresh no more often than every few seconds.
+constexpr int kMaxGlyphPages = 6;
+constexpr uint64_t kFramesBetweenFreshStarts = 600;
+// The ladder of stepped sizes: each step this much larger than the last.
+constexpr float kSizeStep = 1.1f;
 // Interface units are half the screen height over 569: world units are 569 interface units.
 constexpr float kScreenHalfHeightWorld = 1.0f;
 
+/// One font file. Its faces are opened when first needed and read from the file as glyphs are asked for, so the
+/// file is never held in memory; every size of a face renders through one shared font.
 struct FontFile {
-    std::vector<char> data;
-    TTF_Font* metrics[kFaces] = {};
+    std::string path;
+    TTF_Font* metrics[kFaces] = {};  // at kMetricsSize
+    SharedFont render[kFaces];       // set to each atlas's size as it renders
 };
 
 struct Fonts {
@@ -46,6 +59,7 @@ struct Fonts {
     };
     std::map<uint64_t, CachedAtlas> atlases;
     uint64_t frame = 0;
+    uint64_t freshStart = 0;                       // frame of the last time every atlas was dropped
     std::unordered_map<uint64_t, float> advances;  // at kMetricsSize
     std::unordered_map<uint64_t, bool> provided;
     std::vector<char32_t> missing;
@@ -56,27 +70,31 @@ Fonts& F() {
     return f;
 }
 
-bool ReadFile(const std::string& path, std::vector<char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !out.empty();
-}
-
-TTF_Font* Open(const FontFile& file, int pixelSize, int faceIndex) {
-    SDL_RWops* rw = SDL_RWFromConstMem(file.data.data(), int(file.data.size()));
+TTF_Font* Open(const std::string& path, int pixelSize, int faceIndex) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return nullptr;
     TTF_Font* f = TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex);
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     return f;
 }
 
-const FontFile& FileFor(bool bold) {
-    const FontFile& b = F().files[1];
-    return bold && b.metrics[0] ? b : F().files[0];
+FontFile& FileFor(bool bold) {
+    FontFile& b = F().files[1];
+    return bold && !b.path.empty() ? b : F().files[0];
 }
 
 TTF_Font* MetricsFont(bool bold) {
-    return FileFor(bold).metrics[int(F().face)];
+    FontFile& file = FileFor(bold);
+    TTF_Font*& font = file.metrics[int(F().face)];
+    if (!font) font = Open(file.path, kMetricsSize, int(F().face));
+    return font;
+}
+
+SharedFont* RenderFont(bool bold) {
+    FontFile& file = FileFor(bold);
+    SharedFont& shared = file.render[int(F().face)];
+    if (!shared.font) shared = SharedFont{Open(file.path, kMetricsSize, int(F().face))};
+    return shared.font ? &shared : nullptr;
 }
 
 uint64_t GlyphKey(bool bold, char32_t c) {
@@ -87,7 +105,8 @@ bool Provided(bool bold, char32_t c) {
     const uint64_t key = GlyphKey(bold, c);
     auto it = F().provided.find(key);
     if (it != F().provided.end()) return it->second;
-    const bool p = TTF_GlyphIsProvided32(MetricsFont(bold), uint32_t(c)) != 0;
+    TTF_Font* font = MetricsFont(bold);
+    const bool p = font && TTF_GlyphIsProvided32(font, uint32_t(c)) != 0;
     F().provided[key] = p;
     return p;
 }
@@ -98,21 +117,31 @@ float RawAdvance(bool bold, char32_t c) {
     auto it = F().advances.find(key);
     if (it != F().advances.end()) return it->second;
     int minx, maxx, miny, maxy, advance = 0;
-    if (TTF_GlyphMetrics32(MetricsFont(bold), uint32_t(c), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+    TTF_Font* font = MetricsFont(bold);
+    if (!font || TTF_GlyphMetrics32(font, uint32_t(c), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
     F().advances[key] = float(advance);
     return float(advance);
 }
 
 float Kerning(bool bold, char32_t a, char32_t b) {
-    return float(TTF_GetFontKerningSizeGlyphs32(MetricsFont(bold), uint32_t(a), uint32_t(b)));
+    TTF_Font* font = MetricsFont(bold);
+    return font ? float(TTF_GetFontKerningSizeGlyphs32(font, uint32_t(a), uint32_t(b))) : 0.0f;
 }
 
 /// Where the first baseline sits below the top of the box, in interface units: glyphs centred in the line.
 float BaselineFromTop(const TextStyle& style) {
     TTF_Font* f = MetricsFont(style.bold);
+    if (!f) return 0;
     const float scale = style.size / float(kMetricsSize);
     const float ascent = float(TTF_FontAscent(f)) * scale, descent = float(TTF_FontDescent(f)) * scale;
     return 0.5f * Text::LineHeight(style) + 0.5f * (ascent + descent);
+}
+
+/// The step of the size ladder nearest to a pixel size.
+int SteppedPixelSize(int pixelSize) {
+    const float steps = std::round(std::log(float(pixelSize) / float(kMinPixelSize)) / std::log(kSizeStep));
+    return std::clamp(int(std::lround(float(kMinPixelSize) * std::pow(kSizeStep, steps))), kMinPixelSize,
+                      kMaxPixelSize);
 }
 
 GlyphAtlas* AtlasFor(bool bold, int pixelSize, int outline) {
@@ -123,15 +152,14 @@ GlyphAtlas* AtlasFor(bool bold, int pixelSize, int outline) {
         it->second.lastUsed = F().frame;
         return it->second.atlas.get();
     }
-    TTF_Font* font = Open(FileFor(bold), pixelSize, int(F().face));
-    if (!font) {
+    SharedFont* font = RenderFont(bold);
+    if (!font || !font->Use(pixelSize, 0)) {
         Log::Errorf("cannot open the font at {} px: {}", pixelSize, TTF_GetError());
         return nullptr;
     }
-    const int ascent = TTF_FontAscent(font);
-    TTF_SetFontOutline(font, outline);
+    const int ascent = TTF_FontAscent(font->font);
     auto& cached = F().atlases[key];
-    cached = {std::make_unique<GlyphAtlas>(font, outline, ascent), F().frame};
+    cached = {std::make_unique<GlyphAtlas>(*font, pixelSize, outline, ascent), F().frame};
     return cached.atlas.get();
 }
 
@@ -166,25 +194,22 @@ bool Text::LoadFont(const std::string& path) {
         Log::Errorf("cannot start the font renderer: {}", TTF_GetError());
         return false;
     }
-    if (!ReadFile(path, F().files[0].data)) {
-        Log::Errorf("cannot read the font {}", path);
+    // A collection holds every face the languages need; a bold file beside it is used when it opens too.
+    auto check = [](const std::string& file) {
+        TTF_Font* f = Open(file, kMetricsSize, 0);
+        const bool complete = f && TTF_FontFaces(f) >= kFaces;
+        if (f) TTF_CloseFont(f);
+        return complete;
+    };
+    if (!check(path)) {
+        Log::Errorf("cannot read the font {} with its {} faces: {}", path, kFaces, TTF_GetError());
         return false;
     }
+    F().files[0].path = path;
     std::string boldPath = path;
     if (auto at = boldPath.rfind("Regular"); at != std::string::npos) {
         boldPath.replace(at, 7, "Bold");
-        ReadFile(boldPath, F().files[1].data);
-    }
-    for (auto& file : F().files) {
-        if (file.data.empty()) continue;
-        for (int face = 0; face < kFaces; ++face) {
-            file.metrics[face] = Open(file, kMetricsSize, face);
-            if (!file.metrics[face]) {
-                Log::Errorf("the font {} has no face {}: {}", path, face, TTF_GetError());
-                Reset();
-                return false;
-            }
-        }
+        if (check(boldPath)) F().files[1].path = boldPath;
     }
     F().loaded = true;
     return true;
@@ -256,15 +281,18 @@ float Text::MeasureWidth(std::string_view utf8, const TextStyle& style) {
 }
 
 void Text::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, glm::vec2 origin,
-                glm::vec2 unitToWorld, glm::vec2 box, float alpha, DrawOrder order,
-                const std::optional<ClipRect>& clip) {
-    if (!F().loaded || layout.glyphs.empty() || alpha <= 0 || style.size <= 0) return;
+                glm::vec2 unitToWorld, glm::vec2 box, float alpha, DrawOrder order, const std::optional<ClipRect>& clip,
+                float turn) {
+    if (list.Discarding() || !F().loaded || layout.glyphs.empty() || alpha <= 0 || style.size <= 0) return;
     // Glyphs are rendered at the size they cover on the screen, so text stays sharp however the window is scaled.
     const float pixelsPerWorld = 0.5f * float(Screen::Height()) / kScreenHalfHeightWorld;
     const float pixelsPerUnit = std::abs(unitToWorld.y) * pixelsPerWorld;
-    const int pixelSize = std::clamp(int(std::lround(style.size * pixelsPerUnit)), kMinPixelSize, kMaxPixelSize);
+    int pixelSize = std::clamp(int(std::lround(style.size * pixelsPerUnit)), kMinPixelSize, kMaxPixelSize);
+    if (style.steppedSize) pixelSize = SteppedPixelSize(pixelSize);
     const float unitsPerPixel = style.size / float(pixelSize);
-    const int outlinePixels = style.outline > 0 ? std::max(1, int(std::lround(style.outline * pixelsPerUnit))) : 0;
+    // A stepped size keeps the outline in proportion to the glyphs it was rasterised with.
+    const float outlineScale = style.steppedSize ? 1 / unitsPerPixel : pixelsPerUnit;
+    const int outlinePixels = style.outline > 0 ? std::max(1, int(std::lround(style.outline * outlineScale))) : 0;
 
     GlyphAtlas* fill = AtlasFor(style.bold, pixelSize, 0);
     if (!fill) return;
@@ -285,6 +313,8 @@ void Text::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
         return (std::round(px) - half) * sign / pixelsPerWorld;
     };
 
+    const float radians = glm::radians(turn);
+    const glm::mat2 turning{std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians)};
     for (const GlyphPass& pass : passes)
         for (const PositionedGlyph& g : layout.glyphs) {
             const AtlasGlyph& a = pass.atlas->Get(g.codepoint);
@@ -295,7 +325,7 @@ void Text::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
             const glm::vec2 tl = pen + glm::vec2(a.offset.x, -a.offset.y) * unitsPerPixel;
             const glm::vec2 br = tl + glm::vec2(a.size.x, -a.size.y) * unitsPerPixel;
             glm::vec2 w0 = origin + tl * unitToWorld;
-            if (pixelsPerWorld > 0) w0 = {snap(w0.x, halfW, 1.0f), snap(w0.y, halfH, -1.0f)};
+            if (pixelsPerWorld > 0 && turn == 0) w0 = {snap(w0.x, halfW, 1.0f), snap(w0.y, halfH, -1.0f)};
             const glm::vec2 w1 = w0 + (br - tl) * unitToWorld;
 
             Color top_ = pass.override ? *pass.override : g.color, bottom_ = top_;
@@ -308,10 +338,13 @@ void Text::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
             }
             top_.a *= alpha;
             bottom_.a *= alpha;
-            const Vertex v[4] = {{{w0.x, w1.y}, {a.uvMin.x, a.uvMin.y}, bottom_},
-                                 {{w1.x, w1.y}, {a.uvMax.x, a.uvMin.y}, bottom_},
-                                 {{w1.x, w0.y}, {a.uvMax.x, a.uvMax.y}, top_},
-                                 {{w0.x, w0.y}, {a.uvMin.x, a.uvMax.y}, top_}};
+            Vertex v[4] = {{{w0.x, w1.y}, {a.uvMin.x, a.uvMin.y}, bottom_},
+                           {{w1.x, w1.y}, {a.uvMax.x, a.uvMin.y}, bottom_},
+                           {{w1.x, w0.y}, {a.uvMax.x, a.uvMax.y}, top_},
+                           {{w0.x, w0.y}, {a.uvMin.x, a.uvMax.y}, top_}};
+            if (turn != 0)
+                for (Vertex& corner : v)
+                    corner.position = origin + turning * (corner.position - origin);
             Material m;
             m.texture = a.page;
             list.AddQuad(m, order, v, clip);
@@ -321,8 +354,21 @@ void Text::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
 void Text::BeginFrame() {
     Fonts& f = F();
     ++f.frame;
+    if (GlyphPages::Count() > kMaxGlyphPages && f.frame - f.freshStart >= kFramesBetweenFreshStarts) {
+        f.atlases.clear();
+        f.freshStart = f.frame;
+        return;
+    }
     if (f.atlases.size() <= kKeptAtlases) return;
     std::erase_if(f.atlases, [&](const auto& entry) { return f.frame - entry.second.lastUsed > kAtlasIdleFrames; });
+}
+
+int Text::AtlasCount() {
+    return int(F().atlases.size());
+}
+
+int Text::GlyphPageCount() {
+    return GlyphPages::Count();
 }
 
 void Text::Reset() {
@@ -331,6 +377,8 @@ void Text::Reset() {
     for (auto& file : f.files) {
         for (auto& m : file.metrics)
             if (m) TTF_CloseFont(m);
+        for (auto& r : file.render)
+            if (r.font) TTF_CloseFont(r.font);
         file = FontFile{};
     }
     f.advances.clear();

@@ -38,7 +38,10 @@ struct TextStyle {
     bool gradient = false;  ///< multiplies glyphs from gradientTop to gradientBottom
     Color gradientTop = Color::White(), gradientBottom = Color::White();
     float shadow = 0;  ///< drop-shadow offset in interface units
-    Color shadowColor = Color(0, 0, 0, 0.5f);
+    Color shadowColor = Color{0, 0, 0, 0.5f};
+    /// For a label whose scale is being animated: its glyphs are rasterised at the nearest step of a ladder of
+    /// sizes and scaled from there, so a pop uses a handful of glyph sizes rather than a new one every frame.
+    bool steppedSize = false;
 };
 
 struct PositionedGlyph {
@@ -75,14 +78,18 @@ public:
     /// Characters the font could not draw since start (the scripted player's lint reports them).
     static const std::vector<char32_t>& MissingGlyphs();
     /// Appends the layout as quads. `origin` is the world position of the box's top-left corner; `unitToWorld` scales
-    /// interface units to world units (the widget's lossy scale); `box` is the box size for alignment.
+    /// interface units to world units (the widget's lossy scale); `box` is the box size for alignment. A text turned
+    /// by `turn` degrees (counter-clockwise, about `origin`) is drawn turned, and not snapped to whole pixels.
     static void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, glm::vec2 origin,
                      glm::vec2 unitToWorld, glm::vec2 box, float alpha, DrawOrder order,
-                     const std::optional<ClipRect>& clip);
+                     const std::optional<ClipRect>& clip, float turn = 0);
     /// Called by the renderer before each frame is drawn: glyph atlases of sizes no longer drawn are dropped here,
     /// when nothing drawn refers to them.
     static void BeginFrame();
     static void Reset();
+    /// The glyph atlases (one per face, size and outline) and the texture pages they pack onto, as of now.
+    static int AtlasCount();
+    static int GlyphPageCount();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/host/host.h"
 
+#include <cstdlib>
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,6 +21,9 @@ constexpr float kDesktopShare = 0.9f;
 constexpr int kAspectW = 9, kAspectH = 16;
 constexpr int kOffscreenWidth = 640, kOffscreenHeight = 1138;
 constexpr int kMinimumWidth = 180, kMinimumHeight = 320;
+/// How long the minimised loop sleeps between looks at the events: ten looks a second, so coming back is quick and
+/// the wait costs nothing (some video drivers can only wait for an event by polling every millisecond).
+constexpr Uint32 kBackgroundWaitMs = 100;
 
 volatile std::sig_atomic_t g_signal = 0;
 
@@ -45,10 +49,21 @@ void FitDesktop(int& w, int& h) {
     h = std::max(h, kMinimumHeight);
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync, bool offscreen) {
+SDL_Renderer* MakeRenderer(SDL_Window* window, bool vsync, bool offscreen, bool drawing) {
+    if (!drawing) {
+        // The window's pixels stay in memory too, rather than in a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync && !offscreen ? SDL_RENDERER_PRESENTVSYNC : 0);
     // Offscreen, the GLES renderer is far faster than the software one; the software one is the fallback.
-    if (offscreen) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    if (offscreen) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        // The software GL driver's drawing threads keep growing the heap frame after frame offscreen; drawing on
+        // the calling thread holds it flat at much the same speed. A value set by the caller is kept.
+        setenv("LP_NUM_THREADS", "0", 0);
+    }
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
     Log::Warningf("no accelerated renderer ({}); drawing in software", SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -97,7 +112,7 @@ Host::Host(const HostOptions& options) : impl_(std::make_unique<Impl>()) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
     SDL_SetWindowMinimumSize(impl_->window, kMinimumWidth, kMinimumHeight);
-    impl_->renderer = MakeRenderer(impl_->window, options.vsync, options.offscreen);
+    impl_->renderer = MakeRenderer(impl_->window, options.vsync, options.offscreen, options.drawing);
     if (!impl_->renderer) {
         SDL_DestroyWindow(impl_->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -319,10 +334,14 @@ void Host::RunFrame(double seconds) {
             SDL_EnableScreenSaver();
     }
 
+    // Minimised, the frame runs but nothing reaches the screen.
+    const bool submitting = GraphicsSystem::Submitting();
+    if (background_) GraphicsSystem::SetSubmitting(false);
     const uint64_t logicBegin = SDL_GetPerformanceCounter();
     world.Frame(seconds);
     const uint64_t logicEnd = SDL_GetPerformanceCounter();
-    SDL_RenderPresent(impl_->renderer);
+    if (GraphicsSystem::Submitting()) SDL_RenderPresent(impl_->renderer);
+    GraphicsSystem::SetSubmitting(submitting);
 
     ++stats_.frames;
     stats_.drawCalls = GraphicsSystem::Stats().drawCalls;
@@ -331,10 +350,25 @@ void Host::RunFrame(double seconds) {
     if (quitRequested_ || world.QuitRequested()) ReportQuit();
 }
 
+void Host::WaitInBackground() {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) SDL_Delay(kBackgroundWaitMs);
+    Input::BeginFrame();
+    PumpEvents();
+    ApplyInjected();
+    if (g_signal) quitRequested_ = true;
+    if (quitRequested_ || World::Current().QuitRequested()) ReportQuit();
+}
+
 void Host::Run() {
     const Clock& clock = World::Current().GetClock();
     double last = clock.Monotonic();
     while (!quitReported_) {
+        if (background_) {
+            WaitInBackground();
+            last = clock.Monotonic();  // the time away does not reach the game as one long frame
+            continue;
+        }
         const double frameTarget = 1.0 / std::max(1, Time::targetFrameRate);
         const double now = clock.Monotonic();
         RunFrame(now - last);

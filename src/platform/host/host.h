@@ -20,6 +20,9 @@ struct HostOptions {
     int width = 0, height = 0;
     /// Draws without a display (the offscreen video driver), for the scripted player and tests.
     bool offscreen = false;
+    /// False for a run that never draws (measures, random play): the renderer is the plain software one, so no GL
+    /// driver is loaded and its memory is not spent; the interface still lays itself out at the window's size.
+    bool drawing = true;
     bool vsync = true;
 };
 
@@ -38,9 +41,11 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    /// Runs frames on the world's clock at Time::targetFrameRate until the world quits, then reports the quit.
+    /// Runs frames on the world's clock at Time::targetFrameRate until the world quits, then reports the quit. In the
+    /// background (minimised) no frame runs: the loop sleeps until an event brings the game back or ends it.
     void Run();
-    /// One frame of `seconds`: reads the system's events and injected ones, runs the world's frame, presents.
+    /// One frame of `seconds`: reads the system's events and injected ones, runs the world's frame, presents. In the
+    /// background nothing is drawn or presented.
     void RunFrame(double seconds);
     /// Quit was asked for (window closed, a signal, or the game); the quit has been reported to the world.
     bool Finished() const { return quitReported_; }
@@ -76,6 +81,8 @@ private:
     struct Impl;
     void PumpEvents();
     void ApplyInjected();
+    /// In the background: sleeps until an event or a short while has passed, then takes the events in.
+    void WaitInBackground();
     void SetBackground(bool background);
     void EnsureDrawHook();
 

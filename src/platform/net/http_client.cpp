@@ -54,10 +54,37 @@ private:
     curl_slist* headers_ = nullptr;
 };
 
+/// A request the stand-in answered: it reports the answer when the poller finishes it.
+class StandInPost : public net_detail::Transfer {
+public:
+    StandInPost(HttpResult result, std::function<void(const HttpResult&)> done)
+        : result_(std::move(result)), done_(std::move(done)) {}
+    void Finish(CURLcode) override {
+        if (done_) done_(result_);
+    }
+
+private:
+    HttpResult result_;
+    std::function<void(const HttpResult&)> done_;
+};
+
+Http::StandIn& StandInAnswer() {
+    static Http::StandIn answer;
+    return answer;
+}
+
 }  // namespace
 
 void Http::Post(HttpRequest request, std::function<void(const HttpResult&)> done) {
+    if (StandInAnswer()) {
+        net_detail::Defer(std::make_unique<StandInPost>(StandInAnswer()(request), std::move(done)));
+        return;
+    }
     net_detail::Start(std::make_unique<HttpPost>(std::move(request), std::move(done)));
+}
+
+void Http::SetStandIn(StandIn answer) {
+    StandInAnswer() = std::move(answer);
 }
 
 }  // namespace engine

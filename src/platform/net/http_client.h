@@ -36,6 +36,12 @@ public:
     /// Starts the request and returns at once; `done` runs from a later frame's poll. Certificates are checked and
     /// redirects are not followed.
     static void Post(HttpRequest request, std::function<void(const HttpResult&)> done);
+
+    /// Answers requests in this process instead of over the network (for fuzzing the readers of replies): while
+    /// set, Post sends nothing and `done` runs with the stand-in's answer at the next poll, as a reply would. An empty
+    /// function goes back to the network.
+    using StandIn = std::function<HttpResult(const HttpRequest&)>;
+    static void SetStandIn(StandIn answer);
 };
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace {
 struct State {
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<net_detail::Transfer>> transfers;
-    /// Transfers the multi handle would not take; they end with a failure at the next poll.
+    /// Transfers the multi handle would not take, and those that never go out; they end with a failure code at the
+    /// next poll.
     std::vector<std::unique_ptr<net_detail::Transfer>> refused;
     World* world = nullptr;
     int hookId = 0;
@@ -70,6 +71,10 @@ void Start(std::unique_ptr<Transfer> transfer) {
     S().transfers.emplace(easy, std::move(transfer));
 }
 
+void Defer(std::unique_ptr<Transfer> transfer) {
+    S().refused.push_back(std::move(transfer));
+}
+
 }  // namespace net_detail
 
 void Net::Attach(World& world) {
@@ -83,6 +88,9 @@ void Net::Reset() {
         if (S().multi) curl_multi_remove_handle(S().multi, easy);
     S().transfers.clear();
     S().refused.clear();
+    // The multiplexed handle goes too, with the connections it keeps open for reuse.
+    if (S().multi) curl_multi_cleanup(S().multi);
+    S().multi = nullptr;
     S().world = nullptr;
     S().hookId = 0;
 }

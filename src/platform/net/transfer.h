@@ -31,5 +31,7 @@ private:
 
 /// Hands the transfer to the poller, which owns it until it has finished.
 void Start(std::unique_ptr<Transfer> transfer);
+/// Hands over a transfer that never goes out: it finishes at the next poll (with a failure code).
+void Defer(std::unique_ptr<Transfer> transfer);
 
 }  // namespace engine::net_detail

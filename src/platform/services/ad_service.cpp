@@ -17,7 +17,6 @@ AdService::AdService() {
 }
 
 AdService::~AdService() {
-    if (hookId_ && World::Exists() && &World::Current() == world_) world_->RemoveHook(hookId_);
     if (current == this) current = nullptr;
 }
 
@@ -26,8 +25,7 @@ AdService* AdService::Current() {
 }
 
 void AdService::Attach(World& world) {
-    world_ = &world;
-    hookId_ = world.AddHook(Phase::Services, [this] { Poll(Time::unscaledDeltaTime); });
+    poll_.Attach(world, [this] { Poll(Time::unscaledDeltaTime); });
 }
 
 std::shared_ptr<RewardedAd> AdService::Load(const std::string& unit) {

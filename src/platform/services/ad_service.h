@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/services/frame_poll.h"
 
 namespace engine {
-
-class World;
 
 class RewardedAd {
 public:
@@ -78,8 +77,7 @@ private:
     std::optional<std::string> loadFault_, showFault_;
     std::string testDevice_;
     bool holdLoads_ = false;
-    World* world_ = nullptr;
-    int hookId_ = 0;
+    FramePoll poll_;
 };
 
 }  // namespace engine

@@ -31,7 +31,6 @@ GamesService::GamesService(Options options) : options_(std::move(options)) {
 }
 
 GamesService::~GamesService() {
-    if (hookId_ && World::Exists() && &World::Current() == world_) world_->RemoveHook(hookId_);
     if (current == this) current = nullptr;
 }
 
@@ -40,8 +39,7 @@ GamesService* GamesService::Current() {
 }
 
 void GamesService::Attach(World& world) {
-    world_ = &world;
-    hookId_ = world.AddHook(Phase::Services, [this] { Poll(); });
+    poll_.Attach(world, [this] { Poll(); });
 }
 
 void GamesService::Poll() {

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+#include "platform/services/frame_poll.h"
 
-class World;
+namespace engine {
 
 struct GamesPlayer {
     std::string id;
@@ -90,8 +90,7 @@ private:
     bool signedIn_ = false;
     bool automaticPrompt_ = true;
     bool hold_ = false;
-    int hookId_ = 0;
-    World* world_ = nullptr;
+    FramePoll poll_;
     int screensShown_ = 0;
     std::map<Operation, SavedGameStatus> faults_;
     std::deque<std::function<void()>> answers_;

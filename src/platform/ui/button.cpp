@@ -34,6 +34,11 @@ void Button::SetEnabled(bool enabled) {
     ShowState();
 }
 
+void Button::SetGreyed(bool greyed) {
+    greyed_ = greyed;
+    ShowState();
+}
+
 void Button::ShowState() {
     UISprite* s = Target();
     if (!s) return;
@@ -44,7 +49,7 @@ void Button::ShowState() {
         s->color = restColor_;
         return;
     }
-    s->grey = false;
+    s->grey = greyed_;
     // A button without pictures of its own leaves the sprite to its owner (a tab's toggle swaps it).
     if (!pressedSprite.empty() || !disabledSprite.empty())
         s->SetSprite(pressed_ && !pressedSprite.empty() ? pressedSprite : normalSprite);

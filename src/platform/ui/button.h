@@ -39,6 +39,10 @@ public:
     /// A disabled button shows its disabled sprite (or grey) and ignores the pointer.
     void SetEnabled(bool enabled);
     bool IsPressed() const { return pressed_; }
+    /// Shows the button grey while it stays pressable, so that a tap can still say why nothing happens; the grey
+    /// holds through presses.
+    void SetGreyed(bool greyed);
+    bool IsGreyed() const { return greyed_; }
 
     /// Played on every click of every button; the game fills it with its click sound.
     static std::function<void(const Button&)>& ClickSound();
@@ -57,6 +61,7 @@ private:
     UISprite* Target() const;
 
     bool interactable_ = true;
+    bool greyed_ = false;
     bool pressed_ = false;
     bool longFired_ = false;
     bool suppressClick_ = false;

@@ -68,13 +68,16 @@ Object* MakePageTab(Object* parent, std::string_view name, std::string_view icon
     UISprite* face = Sprite(root, ks::kPageTab, size, d);
     float iconSize = size.y * 0.7f;
     float textShift = 0;
+    // A tab of text alone lets its word run closer to the rim; one with an icon keeps a gap from it.
+    float inset = 16;
     if (!icon.empty()) {
+        inset = 24;
         Sprite(Node(root, "Icon", {-size.x * 0.5f + iconSize * 0.5f + 12, 0}), icon, glm::vec2(iconSize),
                d + theme::kPartDepth);
         textShift = iconSize * 0.5f;
     }
     Label* label = Text(Node(root, "Label", {textShift, 2}), text, theme::ButtonText(theme::kBodySize + 2),
-                        theme::kNote, {size.x - 24 - 2 * textShift, size.y * 0.7f}, d + theme::kTextDepth);
+                        theme::kNote, {size.x - inset - 2 * textShift, size.y * 0.7f}, d + theme::kTextDepth);
     root->AddComponent<Button>()->pressScale = false;
     Selectable(root, face, label, ks::kPageTab, ks::kPageTabSelected, group, theme::kNote, theme::kText);
     return root;

@@ -53,14 +53,21 @@ const FittedText& Label::Fitted() {
     return fitted_;
 }
 
+void Label::Settle() {
+    if (!text_.empty()) Fitted();
+}
+
 void Label::Fill(WidgetCanvas& canvas) {
     if (text_.empty()) return;
     const FittedText& f = Fitted();
     glm::vec2 unit = GetObject().LossyScale();
     Rect r = LocalRect();
     glm::vec3 topLeft = GetObject().WorldMatrix() * glm::vec3(r.Left(), r.Top(), 1);
+    float turn = 0;
+    for (const Object* o = &GetObject(); o; o = o->Parent())
+        turn += o->localRotation;
     Text::Draw(canvas.list, f.layout, f.style, {topLeft.x, topLeft.y}, unit, size, canvas.alpha * color.a, canvas.order,
-               canvas.clip);
+               canvas.clip, turn);
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ public:
     static LayoutFunction& Layouter();
 
     void Fill(WidgetCanvas& canvas) override;
+    void Settle() override;
 
 protected:
     void OnResize() override { dirty_ = true; }

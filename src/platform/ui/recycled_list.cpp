@@ -29,6 +29,11 @@ int Lines(int count, int columns) {
 }  // namespace
 
 Rect RecycledList::Extent() const {
+    if (!offsets_.empty()) {
+        if (count_ == 0) return Rect::Empty();
+        float height = offsets_.back();
+        return {firstCell.x - cellSize.x * 0.5f, Top() - height, cellSize.x, height};
+    }
     int cols = std::max(1, columns);
     int lines = Lines(count_, cols);
     if (lines == 0) return Rect::Empty();
@@ -36,18 +41,41 @@ Rect RecycledList::Extent() const {
     return {left, top - lines * cellSize.y, cols * cellSize.x, lines * cellSize.y};
 }
 
+float RecycledList::HeightOf(int index) const {
+    if (offsets_.empty()) return cellSize.y;
+    return offsets_[size_t(index) + 1] - offsets_[size_t(index)];
+}
+
+void RecycledList::Measure() {
+    offsets_.clear();
+    if (!rowHeight) return;
+    offsets_.reserve(size_t(count_) + 1);
+    float depth = 0;
+    offsets_.push_back(depth);
+    for (int i = 0; i < count_; ++i)
+        offsets_.push_back(depth += std::max(0.0f, rowHeight(i)));
+}
+
+int RecycledList::RowAt(float depth) const {
+    auto it = std::upper_bound(offsets_.begin(), offsets_.end(), depth);
+    return static_cast<int>(it - offsets_.begin()) - 1;
+}
+
 glm::vec2 RecycledList::CellCentre(int index) const {
+    if (!offsets_.empty()) return {firstCell.x, Top() - (offsets_[size_t(index)] + offsets_[size_t(index) + 1]) * 0.5f};
     int cols = std::max(1, columns);
     return {firstCell.x + (index % cols) * cellSize.x, firstCell.y - (index / cols) * cellSize.y};
 }
 
 void RecycledList::SetCount(int count) {
     count_ = std::max(0, count);
+    Measure();
     rebind_ = true;
     Sync();
 }
 
 void RecycledList::Refresh() {
+    Measure();
     rebind_ = true;
     Sync();
 }
@@ -63,7 +91,7 @@ void RecycledList::ScrollToIndex(int index, bool instant) {
     ScrollView& view = View();
     Rect v = view.View();
     glm::vec2 c = CellCentre(index);
-    float top = c.y + cellSize.y * 0.5f, bottom = c.y - cellSize.y * 0.5f;
+    float top = c.y + HeightOf(index) * 0.5f, bottom = c.y - HeightOf(index) * 0.5f;
     float d = 0;
     if (top > v.Top()) d = v.Top() - top;
     if (bottom < v.Bottom()) d = v.Bottom() - bottom;
@@ -79,11 +107,17 @@ void RecycledList::Sync() {
     if (!makeRow || !bindRow) return;
     int cols = std::max(1, columns);
     Rect v = View().View();
-    float top = firstCell.y + cellSize.y * 0.5f;
-    int firstLine = static_cast<int>(std::floor((top - v.Top()) / cellSize.y));
-    int lastLine = static_cast<int>(std::floor((top - v.Bottom()) / cellSize.y));
-    int first = std::max(0, firstLine * cols);
-    int last = std::min(count_ - 1, (lastLine + 1) * cols - 1);
+    float top = Top();
+    int first = 0, last = -1;
+    if (!offsets_.empty()) {
+        first = std::max(0, RowAt(top - v.Top()));
+        last = std::min(count_ - 1, RowAt(top - v.Bottom()));
+    } else {
+        int firstLine = static_cast<int>(std::floor((top - v.Top()) / cellSize.y));
+        int lastLine = static_cast<int>(std::floor((top - v.Bottom()) / cellSize.y));
+        first = std::max(0, firstLine * cols);
+        last = std::min(count_ - 1, (lastLine + 1) * cols - 1);
+    }
     if (first == first_ && last == last_ && !rebind_) return;
     first_ = first, last_ = last;
     bool rebindAll = rebind_;

@@ -26,6 +26,9 @@ public:
     glm::vec2 firstCell{0, 0};
     std::function<Object*(Object& parent)> makeRow;
     std::function<void(Object& row, int index)> bindRow;
+    /// Rows of differing heights (a list with section headers), read again at each SetCount and Refresh; unset,
+    /// every row is cellSize.y tall. Either way the list's top edge is at firstCell.y + cellSize.y / 2. One column.
+    std::function<float(int index)> rowHeight;
 
     void SetCount(int count);
     int Count() const { return count_; }
@@ -37,6 +40,8 @@ public:
     int PoolSize() const { return static_cast<int>(slots_.size()); }
     /// Every row's rectangle together, in the scroll view's units.
     Rect Extent() const;
+    /// Where the row of `index` stands, in the scroll view's units.
+    glm::vec2 CellCentre(int index) const;
     /// Scrolls so that the row of `index` is in view.
     void ScrollToIndex(int index, bool instant = false);
     /// Updates which rows are shown now (runs by itself after each update).
@@ -53,9 +58,15 @@ private:
         int index = -1;
     };
     ScrollView& View() const;
-    glm::vec2 CellCentre(int index) const;
+    float Top() const { return firstCell.y + cellSize.y * 0.5f; }
+    float HeightOf(int index) const;
+    /// The rows' tops below the list's top, and the bottom of the last, when the heights differ.
+    void Measure();
+    /// The row at a depth below the list's top (clamped to the rows).
+    int RowAt(float depth) const;
 
     std::vector<Slot> slots_;
+    std::vector<float> offsets_;
     int count_ = 0;
     int first_ = 0, last_ = -1;
     bool rebind_ = false;

@@ -201,8 +201,14 @@ void UIRoot::Layout() {
             } else if (auto* p = o->GetComponent<Panel>(); p && p->clipping) {
                 mine = p->ClipRegion();
             } else if (o != &root.GetObject()) {
-                // A plain grouping object passes its parent's rectangle on, moved into its own units.
-                if (mine) mine->x -= o->localPosition.x, mine->y -= o->localPosition.y;
+                // A plain grouping object passes its parent's rectangle on, moved and scaled into its own units,
+                // so that a shrunk group's anchored backdrops still reach the screen's edges.
+                if (mine) {
+                    mine->x -= o->localPosition.x, mine->y -= o->localPosition.y;
+                    glm::vec2 s(o->localScale.x, o->localScale.y);
+                    if (s.x != 0) mine->x /= s.x, mine->w /= s.x;
+                    if (s.y != 0) mine->y /= s.y, mine->h /= s.y;
+                }
             }
             for (Object* c : o->Children())
                 Visit(c, mine);
@@ -258,8 +264,14 @@ void UIRoot::Draw(DrawList& list, const Camera&) {
         std::optional<SoftClip> soft = col.Soft(e.panel);
         float a = e.alpha * (w->FadesEdges() ? 1.0f : col.Fade(e, soft));
         if (a <= 0) continue;
-        WidgetCanvas canvas{list, DrawOrder{w->renderOrder_, 0}, clip, a, w->FadesEdges() ? soft : std::nullopt};
-        w->Fill(canvas);
+        // A list that keeps nothing needs no vertices, only the layout: the widget counts as drawn, for touches
+        // and order alike.
+        if (list.Discarding()) {
+            w->Settle();
+        } else {
+            WidgetCanvas canvas{list, DrawOrder{w->renderOrder_, 0}, clip, a, w->FadesEdges() ? soft : std::nullopt};
+            w->Fill(canvas);
+        }
         ++widgetsDrawn_;
         drawn.push_back(w);
     }

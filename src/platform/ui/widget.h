@@ -78,6 +78,9 @@ public:
 
     /// Appends this widget's geometry. The default draws nothing (an empty widget only groups or takes touches).
     virtual void Fill(WidgetCanvas& canvas);
+    /// Lays the widget out as Fill would, without geometry: on frames that are not drawn a label still takes the
+    /// size of its text.
+    virtual void Settle() {}
     /// Whether Fill fades its own vertices in a panel's soft edges; otherwise the whole widget fades by where its
     /// centre lies.
     virtual bool FadesEdges() const { return false; }

@@ -101,4 +101,29 @@ TEST_F(Characters, TheRepairPassWearsTheBestOwnedRank) {
     EXPECT_EQ(DataManager::spirit.weaponId, 102);
 }
 
+TEST_F(Characters, TheRepairPassPutsTheMendedWeaponInPlaceOfItsFamily) {
+    WriteItems({
+        ItemRow(101, 1, 1, 1, {{8, "2"}}),
+        ItemRow(101057, 1, 2, 1),  // the mended weapon, of the first weapon's family
+        ItemRow(102, 1, 1, 2),     // another family
+        ItemRow(201, 2, 1, 3, {{8, "1"}}),
+    });
+    struct Case {
+        const char* chosen;  // the weapon on the anvil
+        const char* after;
+    } cases[] = {{"101", "101057"}, {"102", "102"}};
+    for (const Case& c : cases) {
+        DataManager::SAVEDATA("WeaponData", R"({"list":[{"id":101},{"id":101057},{"id":102}],"saveKey":"WeaponData"})");
+        DataManager::SAVEDATA("CharacterData", "");
+        DataManager::SAVEDATA("SpiritData", "");
+        DataManager::SAVEDATA("SelectReinforceID", c.chosen);
+        Start();
+        ASSERT_EQ(hero().weaponId, 101) << c.chosen;
+        DataManager::CheckInvalid();
+        EXPECT_EQ(hero().weaponId, 101057) << c.chosen;
+        EXPECT_EQ(DataManager::spirit.weaponId, 101057) << c.chosen;
+        EXPECT_EQ(DataManager::LOADDATA("SelectReinforceID", ""), c.after) << c.chosen;
+    }
+}
+
 }  // namespace

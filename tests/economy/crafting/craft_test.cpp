@@ -66,4 +66,15 @@ TEST_F(Crafting, ALevelUpWithoutTheExperienceCostsNothing) {
     EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Gold).Get(), gold - 100);
 }
 
+TEST_F(Crafting, AMaterialThatCannotLevelIsNeverCharged) {
+    ItemPtr m = recipe().material();
+    m->isLevelUpAble = false;
+    m->isLevelUpAuto = false;
+    m->exp = 10;
+    const auto gold = DataManager::inven.GetMoney(MoneyType::Gold).Get();
+    EXPECT_FALSE(recipe().LevelUpMaterial());
+    EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Gold).Get(), gold);
+    EXPECT_EQ(m->reinforce, 0);
+}
+
 }  // namespace

@@ -46,9 +46,11 @@ TEST_F(Deliveries, ThreeADayThenTheResetEmptiesTheGoods) {
     EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Gold).Get(), Global::T_START_GOLD + 3 * 800);
     EXPECT_EQ(Row(1).limit_time, "2026-03-02 05:00:00");
 
-    SetNow(engine::DateTime(2026, 3, 2, 1, 0));
-    DataManager::delivery.CheckTime();
-    EXPECT_EQ(Row(1).deliveryNum, 3);
+    for (auto t : {engine::DateTime(2026, 3, 2, 1, 0), engine::DateTime(2026, 2, 20, 6, 0)}) {  // past midnight,
+        SetNow(t);                                                                              // and set back
+        DataManager::delivery.CheckTime();
+        EXPECT_EQ(Row(1).deliveryNum, 3) << t.ToString();
+    }
     SetNow(engine::DateTime(2026, 3, 2, 5, 0, 1));
     DataManager::delivery.CheckTime();
     EXPECT_EQ(Row(1).deliveryNum, 0);
@@ -75,6 +77,11 @@ TEST_F(Deliveries, AResetOfGoodsNotOwnedOnlyClearsTheCounter) {
     DataManager::delivery.CheckTime();
     EXPECT_EQ(Row(2).deliveryNum, 0);
     EXPECT_TRUE(Row(2).limit_time.empty());
+    // A reset time that cannot be read is due at once.
+    Row(2).Delivery();
+    Row(2).limit_time = "not a date";
+    DataManager::delivery.CheckTime();
+    EXPECT_EQ(Row(2).deliveryNum, 0);
 }
 
 TEST_F(Deliveries, WithoutADailyResetACompleteRowStaysComplete) {

@@ -49,6 +49,17 @@ TEST_F(Inventory, AFreshGameOwnsTheStartingItemsAndAmounts) {
     EXPECT_EQ(inven().FindItemData(501), nullptr);
 }
 
+TEST_F(Inventory, AStoredAmountThatCannotBeReadCountsAsAbsent) {
+    for (const char* key : {"Gold", "Ruby", "LevelDungeon"})
+        DataManager::SAVEDATA(key, "12x");
+    DataManager::SAVEDATA("LevelPortal", "7");
+    Load();
+    EXPECT_EQ(inven().GetMoney(MoneyType::Gold).Get(), 1000);
+    EXPECT_EQ(inven().GetMoney(MoneyType::Ruby).Get(), 5);
+    EXPECT_EQ(inven().LevelDungeon, 2);
+    EXPECT_EQ(inven().LevelPortal, 7);
+}
+
 TEST_F(Inventory, SpendingStopsAtZero) {
     Load();
     Money& gold = inven().GetMoney(MoneyType::Gold);
@@ -126,6 +137,13 @@ TEST_F(Inventory, ARankUpPutsTheSuccessorBeforeTheMarkedOriginal) {
     EXPECT_EQ(inven().GetItemNum(ItemKind::WEAPON), 1);  // one sort order
     EXPECT_EQ(inven().GetLevelupNum(), 2 + 0 + 0);
     EXPECT_EQ(inven().GetItemNum(ItemKind::RUNE), 0);
+
+    // Totals over a list leave the ranked-up original out.
+    ItemData total;
+    total.atk = 1;
+    Inven::AddItemData(total, inven().weaponList);
+    EXPECT_EQ(total.atk, 1 + inven().weaponList.list[0]->atk);
+    EXPECT_EQ(total.hp, inven().weaponList.list[0]->hp);
 }
 
 TEST_F(Inventory, TheShopListsOnlyWhatCanStillBeObtained) {

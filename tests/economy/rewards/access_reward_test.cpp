@@ -46,6 +46,16 @@ TEST_F(TimeAway, TheLongestStepReachedAtTheStageIsOfferedOnce) {
     }
 }
 
+TEST_F(TimeAway, TimeAwayAcrossMidnightCountsWhole) {
+    clock.ShiftWallClock(engine::DateTime(2026, 6, 1, 23, 30).LocalSeconds() - clock.LocalSeconds());
+    DataManager::achieve.highStage = 40;
+    DataManager::SAVEDATA("LastAccessTime", engine::DateTime::Now(clock).ToString());
+    Leave(130);
+    away().LoadData();
+    EXPECT_EQ(away().reward_type, MoneyType::Gold);
+    EXPECT_EQ(away().reward_value, 300);
+}
+
 TEST_F(TimeAway, APendingRewardSurvivesPausesAndIsPaidOnce) {
     DataManager::achieve.highStage = 10;
     DataManager::SAVEDATA("LastAccessTime", "2026-06-01 12:00:00");

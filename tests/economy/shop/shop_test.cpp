@@ -85,8 +85,28 @@ TEST_F(Shopping, ADailyLimitHoldsUntilMidnight) {
     EXPECT_EQ(Buy(1), PurchaseResult::Fail);
     EXPECT_EQ(Gold(), 1000 - 300);
     EXPECT_EQ(Rubies(), 300);
+    SetNow(engine::DateTime(2026, 3, 20, 12, 0));  // the clock set back opens no new day
+    offer.cooltime.clear();
+    EXPECT_EQ(Buy(1), PurchaseResult::Fail);
     SetNow(engine::DateTime(2026, 4, 2, 0, 0, 1));
     EXPECT_EQ(Buy(1), PurchaseResult::Success);
+    // A day that cannot be read counts as passed.
+    offer.purchase_num = 3;
+    offer.cooltime.clear();
+    offer.daily_cooltime = "32/13/2026";
+    EXPECT_EQ(Buy(1), PurchaseResult::Success);
+}
+
+TEST_F(Shopping, ARebuyCoolDownHoldsAcrossMidnightAndWithTheClockSetBack) {
+    SetNow(engine::DateTime(2026, 4, 1, 23, 45));
+    EXPECT_EQ(Buy(1), PurchaseResult::Success);
+    SetNow(engine::DateTime(2026, 4, 2, 0, 10));  // a new day, but 25 of the 30 minutes
+    EXPECT_EQ(Buy(1), PurchaseResult::Fail);
+    SetNow(engine::DateTime(2026, 4, 1, 12, 0));
+    EXPECT_EQ(Buy(1), PurchaseResult::Fail);
+    SetNow(engine::DateTime(2026, 4, 2, 0, 15));
+    EXPECT_EQ(Buy(1), PurchaseResult::Success);
+    EXPECT_EQ(Rubies(), 200);
 }
 
 TEST_F(Shopping, TheFirstDailyFreePurchaseOfADayCostsNothing) {

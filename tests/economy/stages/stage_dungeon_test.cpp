@@ -148,6 +148,10 @@ TEST_F(Stages, ASweepAtTheDailyLimitDoesNothing) {
         EXPECT_TRUE(d.Sweep());
     EXPECT_FALSE(d.Sweep());
     EXPECT_EQ(d.enter_num, 3);
+    // Past the reset the next sweep goes through at once, without waiting for the clock's tick.
+    SetNow(engine::DateTime::Parse(d.limit_time)->AddSeconds(1));
+    EXPECT_TRUE(d.Sweep());
+    EXPECT_EQ(d.enter_num, 1);
 }
 
 TEST_F(Stages, ProgressComesBackMergedWithTheRows) {
@@ -187,6 +191,9 @@ TEST_F(Stages, ARangePaysBossRowsOnBossStagesAndNormalRowsOnTheRest) {
     RangedReward paid = d.GatherRangedReward(1, 15);
     EXPECT_EQ(paid.money[MoneyType::Gold], 12 * 10 + 3 * 1000);
     EXPECT_TRUE(paid.runes.empty());
+    // Without a boss frequency no stage is told apart: both rows pay every stage.
+    d.boss_stage_frequency = 0;
+    EXPECT_EQ(d.GatherRangedReward(1, 15).money[MoneyType::Gold], 15 * 10 + 15 * 1000);
 }
 
 }  // namespace

@@ -81,6 +81,17 @@ TEST_F(SavedStateTest, ABadCloudTextOrARestoreWhileSavingIsOffChangesNothing) {
     EXPECT_EQ(DataManager::LOADDATA("Gold", "0"), "100");
 }
 
+TEST_F(SavedStateTest, ARestoreRebuildsTheKeyListSoTheSaveCanBeWrittenAgain) {
+    // A text whose key list names a key twice, or a key it does not hold, restores its values alone.
+    ASSERT_TRUE(DataManager::SetDataFromCloud(R"({"Gold": "7", "AllKeys": "Gold,Gold,Ruby,AllKeys"})"));
+    EXPECT_EQ(DataManager::LOADDATA(DataManager::ALL_KEYS, ""), "Gold,AllKeys");
+    EXPECT_EQ(DataManager::GetDataToString(), R"({"Gold":"7","AllKeys":"Gold,AllKeys"})");
+    // A key the list cannot hold is refused with the whole text.
+    for (const char* bad : {R"({"Gold,Ruby": "1"})", R"({"": "1"})"})
+        EXPECT_FALSE(DataManager::SetDataFromCloud(bad)) << bad;
+    EXPECT_EQ(DataManager::LOADDATA("Gold", "0"), "7");
+}
+
 TEST(SavedStateVersions, OlderVersionsCompareByNumberedParts) {
     struct Case {
         const char *last, *need;

@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "economy/achieve/achieve.h"
+#include "economy/artifacts/artifact.h"
+#include "economy/crafting/craft.h"
+#include "economy/creatures/npc.h"
+#include "economy/creatures/t_random_object.h"
+#include "economy/deliveries/delivery.h"
 #include "economy/economy_fixture.h"
+#include "economy/rewards/lucky_box.h"
+#include "economy/rewards/reward.h"
+#include "economy/runes/rune.h"
+#include "economy/shop/shop.h"
 #include "economy/stages/dungeon_data.h"
+#include "economy/stages/stage_data.h"
 #include "foundation/data/compensation_errors.h"
 #include "platform/core/numbers.h"
+#include "screens/tutorial/tutorial_data.h"
 #include "platform/services/system.h"
 
 namespace {
@@ -108,53 +121,172 @@ TEST_F(Compensation, ACodeIsOwedUntilPaidAndPaidOnce) {
     EXPECT_FALSE(again.IsErrorExists());
 }
 
-TEST(ShippedContent, TheWholeStartUpLoadsAndComesBackTheSame) {
-    namespace fs = std::filesystem;
-    // The build puts the content beside the test program; the variable names another folder.
-    const char* env = std::getenv("KELVAND_CONTENT");
-    std::string content = env ? env : (fs::read_symlink("/proc/self/exe").parent_path() / "content").string();
-    if (!fs::exists(fs::path(content) / "table" / "Item.u8csv")) GTEST_SKIP() << "no content folder";
-    fs::path dir = fs::temp_directory_path() / ("kelvand_startup_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    engine::ManualClock clock{0};
-    engine::World world{clock};
-    {
-        engine::PreferencesStore store(engine::PreferencesStore::Options{dir}, clock);
-        DataManager::ResetStatics();
-        Global::Reset();
+/// The whole start-up over the shipped tables and a store of its own, restarted at will.
+struct ShippedContent : ::testing::Test {
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        // The build puts the content beside the test program; the variable names another folder.
+        const char* env = std::getenv("KELVAND_CONTENT");
+        content = env ? env : (fs::read_symlink("/proc/self/exe").parent_path() / "content").string();
+        if (!fs::exists(fs::path(content) / "table" / "Item.u8csv")) GTEST_SKIP() << "no content folder";
+        dir = fs::temp_directory_path() / ("kelvand_startup_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        store.emplace(engine::PreferencesStore::Options{dir}, clock);
         DataXls::Reset();
         DataXls::SetDataFolder(content);
-        DataManager::AttachStore(&store, "device");
-        DataManager::LoadEverything();
-        EXPECT_TRUE(DataManager::DataReady());
-        EXPECT_EQ(DataManager::item.list.size(), 590u);
-        EXPECT_FALSE(DataManager::inven.weaponList.list.empty());
-        EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Gold).Get(), Global::T_START_GOLD);
-        EXPECT_EQ(DataManager::LOADDATA("LastVersion", ""), engine::SystemServices::Version());
-        EXPECT_EQ(DataManager::LOADDATA("LastAccessTime", ""), "");
-        DataManager::OnApplicationPause(true);  // once loaded, a pause stores the achievements and the moment
-        EXPECT_NE(DataManager::LOADDATA("LastAccessTime", ""), "");
-
-        auto& weapon = *DataManager::inven.weaponList.list[0];
-        weapon.exp = 12345;
-        DataManager::inven.GetMoney(MoneyType::Ruby).AddValue(77, false);
-        DataManager::SaveAllData();
-        std::string saved = DataManager::GetDataToString();
-
+    }
+    void TearDown() override {
+        DataManager::ResetStatics();
+        store.reset();
+        DataXls::Reset();
+        Global::Reset();
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
+    /// A fresh run of the game over the same store: every container is made again and loaded.
+    void Start() {
         DataManager::ResetStatics();
         Global::Reset();
-        DataManager::AttachStore(&store, "device");
+        DataManager::AttachStore(&*store, "device");
         DataManager::LoadEverything();
-        EXPECT_EQ(DataManager::inven.weaponList.list[0]->exp, 12345);
-        EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Ruby).Get(), Global::T_START_RUBY + 77);
-        DataManager::SaveAllData();
-        EXPECT_EQ(DataManager::GetDataToString(), saved);
-        DataManager::ResetStatics();
     }
-    DataXls::Reset();
-    Global::Reset();
-    fs::remove_all(dir);
+    std::string content;
+    std::filesystem::path dir;
+    engine::ManualClock clock{0};
+    engine::World world{clock};
+    std::optional<engine::PreferencesStore> store;
+};
+
+TEST_F(ShippedContent, TheWholeStartUpLoadsAndComesBackTheSame) {
+    Start();
+    EXPECT_TRUE(DataManager::DataReady());
+    EXPECT_EQ(DataManager::item.list.size(), 590u);
+    EXPECT_FALSE(DataManager::inven.weaponList.list.empty());
+    EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Gold).Get(), Global::T_START_GOLD);
+    EXPECT_EQ(DataManager::LOADDATA("LastVersion", ""), engine::SystemServices::Version());
+    EXPECT_EQ(DataManager::LOADDATA("LastAccessTime", ""), "");
+    DataManager::OnApplicationPause(true);  // once loaded, a pause stores the achievements and the moment
+    EXPECT_NE(DataManager::LOADDATA("LastAccessTime", ""), "");
+
+    auto& weapon = *DataManager::inven.weaponList.list[0];
+    weapon.exp = 12345;
+    DataManager::inven.GetMoney(MoneyType::Ruby).AddValue(77, false);
+    DataManager::SaveAllData();
+    std::string saved = DataManager::GetDataToString();
+
+    Start();
+    EXPECT_EQ(DataManager::inven.weaponList.list[0]->exp, 12345);
+    EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Ruby).Get(), Global::T_START_RUBY + 77);
+    DataManager::SaveAllData();
+    EXPECT_EQ(DataManager::GetDataToString(), saved);
+}
+
+TEST_F(ShippedContent, ANewGameFillsEveryContainerFromTheTables) {
+    Start();
+    // Every row of each table, so that a loader that stops early on a row shows.
+    struct Count {
+        const char* table;
+        size_t rows, expected;
+    } counts[] = {
+        {"Achieve", DataManager::achieve.achieveList.list.size(), 1125},
+        {"Character", DataManager::TChar.datas.size(), 4},
+        {"Level", DataManager::level.levelDatas.size(), 220},
+        {"Grade", DataManager::grade.dic.size(), 10},
+        {"Item", DataManager::item.list.size(), 590},
+        {"Skill", DataManager::skill.skills.size(), 715},
+        {"Main_Skill", DataManager::skill.mainSkills.size(), 32},
+        {"Dungeon", DataManager::dungeon.dungeons.list.size(), 4},
+        {"Delivery", DataManager::delivery.items.list.size(), 13},
+        {"Rune", DataManager::rune.list.size(), 42},
+        {"Goods", DataManager::shop.goods.size(), 401},
+        {"Tutorial", DataManager::tutorial.datas.size(), 24},
+    };
+    for (const Count& c : counts)
+        EXPECT_EQ(c.rows, c.expected) << c.table;
+    for (auto [name, empty] : {std::pair{"Stage", DataManager::stage.fieldStages.empty()},
+                               {"Reward", DataManager::reward.dataList.empty()},
+                               {"Monster", DataManager::npc.dic.empty()},
+                               {"LuckyBox", DataManager::luckybox.luckyboxes.empty()},
+                               {"Object", DataManager::randomobject.randomObjects.empty()},
+                               {"Artifact", DataManager::artifact.listAdvanced.empty()},
+                               {"Shop", DataManager::shop.shopList.list.empty()},
+                               {"Craft", DataManager::craft.craftList.list.empty()},
+                               {"Rune_Ability", DataManager::rune.ability.empty()}})
+        EXPECT_FALSE(empty) << name;
+    // A new game: the hero and the spirit at their first level, wearing what the game starts with.
+    for (Character* c : {&DataManager::character, &DataManager::spirit}) {
+        EXPECT_EQ(c->objectData.level, 1);
+        EXPECT_EQ(c->objectData.exp, 0);
+    }
+    EXPECT_NE(DataManager::character.weapon, nullptr);
+    EXPECT_NE(DataManager::character.shield, nullptr);
+    EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Ruby).Get(), Global::T_START_RUBY);
+}
+
+TEST_F(ShippedContent, ProgressInEveryContainerComesBackAfterARestart) {
+    Start();
+    DataManager::character.IncreaseExp(50);
+    DataManager::spirit.IncreaseExp(70);
+    const int64_t heroLevel = DataManager::character.objectData.level;
+    const int64_t heroExp = DataManager::character.objectData.exp, spiritExp = DataManager::spirit.objectData.exp;
+    ASSERT_TRUE(heroLevel > 1 || heroExp > 0);
+    // A row still short of its target, of a category that the start-up does not raise by itself.
+    AchieveData* row = nullptr;
+    for (AchieveData& a : DataManager::achieve.achieveList.list)
+        if (!row && a.recodeValue > engine::BigInt(9) && a.category == AchieveCategory::NormalMonster) row = &a;
+    ASSERT_NE(row, nullptr);
+    const int32_t rowId = row->id;
+    row->setValue(engine::BigInt(9));
+    DataManager::achieve.highStage = 37;
+    DataManager::achieve.bossCount = 4;
+    SkillData& skill = DataManager::skill.skills.begin()->second;
+    skill.reinforce = 3;
+    DungeonData& dungeon = DataManager::dungeon.dungeons.list[0];
+    dungeon.highStage = 12;
+    dungeon.Enter();
+    DataManager::artifact.divineExp = 11;
+    DataManager::artifact.advancedBuyCount = 2;
+    DeliveryData& delivery = DataManager::delivery.items.list[0];
+    delivery.deliveryNum = 2;
+    delivery.limit_time = "2026-01-02 00:00:00";
+    ShopData& offer = DataManager::shop.shopList.list[0];
+    offer.purchase_num = 1;
+    offer.daily_cooltime = "2026-01-02 00:00:00";
+    DataManager::inven.LevelDungeon = 3;
+    const RuneData& rune = DataManager::rune.New(DataManager::rune.list[0].id);
+    const int32_t runePk = rune.pk;
+    CraftData& craft = DataManager::craft.craftList.list[0];
+    craft.itemIndex = 1;
+    const int32_t group = DataManager::tutorial.datas[0].groupid;
+    DataManager::tutorial.complete_tutorial_group.list.push_back(group);
+    DataManager::SaveAllData();
+    DataManager::craft.SaveData();
+    DataManager::tutorial.SaveData();
+    DataManager::OnApplicationPause(true);
+
+    Start();
+    EXPECT_EQ(DataManager::character.objectData.level, heroLevel);
+    EXPECT_EQ(DataManager::character.objectData.exp, heroExp);
+    EXPECT_EQ(DataManager::spirit.objectData.exp, spiritExp);
+    ASSERT_NE(DataManager::achieve.Find(rowId), nullptr);
+    EXPECT_EQ(DataManager::achieve.Find(rowId)->value(), 9);
+    EXPECT_EQ(DataManager::achieve.highStage, 37);
+    EXPECT_EQ(DataManager::achieve.bossCount, 4);
+    EXPECT_EQ(DataManager::skill.skills.begin()->second.reinforce, 3);
+    const DungeonData& dungeonAgain = DataManager::dungeon.dungeons.list[0];
+    EXPECT_EQ(dungeonAgain.highStage, 12);
+    EXPECT_EQ(dungeonAgain.enter_num_record, 1);
+    EXPECT_EQ(DataManager::artifact.divineExp, 11);
+    EXPECT_EQ(DataManager::artifact.advancedBuyCount, 2);
+    EXPECT_EQ(DataManager::delivery.items.list[0].deliveryNum, 2);
+    EXPECT_EQ(DataManager::shop.shopList.list[0].purchase_num, 1);
+    EXPECT_EQ(DataManager::inven.LevelDungeon, 3);
+    ASSERT_EQ(DataManager::inven.runeList.list.size(), 1u);
+    EXPECT_EQ(DataManager::inven.runeList.list[0].pk, runePk);
+    EXPECT_EQ(DataManager::rune.pkIndex, runePk + 1);
+    EXPECT_EQ(DataManager::craft.craftList.list[0].itemIndex, 1);
+    EXPECT_TRUE(DataManager::tutorial.IsCompleted(group));
+    EXPECT_NE(DataManager::LOADDATA("LastAccessTime", ""), "");
 }
 
 }  // namespace

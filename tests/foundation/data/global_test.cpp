@@ -5,9 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <locale>
+#include <string>
 
 #include "foundation/data/data_xls.h"
 #include "foundation/data/number_text.h"
+#include "platform/core/big_int.h"
+#include "platform/core/composite_format.h"
+#include "platform/core/date_time.h"
 
 namespace {
 
@@ -23,12 +28,28 @@ TEST(Global, CountsPlaceholdersInARowFromZero) {
     EXPECT_FALSE(Global::IsNullOrEmpty("00"));
 }
 
+/// Decimal commas and dots between thousands, as many devices write numbers.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(Global, FloatsReadTheSameUnderEveryLocale) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     EXPECT_EQ(ParseFloatText("1.5"), 1.5f);
     EXPECT_EQ(ParseFloatText(" -2 "), -2.0f);
     EXPECT_FALSE(ParseFloatText("1,5"));
     EXPECT_FALSE(ParseFloatText("nan"));
     EXPECT_FALSE(ParseFloatText(""));
+    // What is written reads back the same way.
+    EXPECT_EQ(engine::FormatText("{0}", 1.5f), "1.5");
+    EXPECT_EQ(engine::FormatText("{0:N0}", int64_t(1234567)), "1,234,567");
+    EXPECT_EQ(Global::ConvertSIPrefixes(engine::BigInt(1260)), "1.3K");
+    auto moment = engine::DateTime::Parse("2026-03-01 05:00:00");
+    ASSERT_TRUE(moment);
+    EXPECT_EQ(moment->ToString(), "2026-03-01 05:00:00");
+    std::locale::global(before);
 }
 
 TEST(Global, ABadCellStopsTheLoaderAndKeepsTheLaterConstants) {

@@ -103,9 +103,10 @@ TEST_F(SpriteDrawing, LibraryFindsSpritesAndRemembersWhatWasMissing) {
     const SpriteFrame* red = SpriteLibrary::Find("red");
     ASSERT_TRUE(red);
     EXPECT_EQ(red->size, glm::vec2(4, 4)) << "8 px at 2 px a unit";
-    // Half a texel inside the sprite's rectangle, so filtering stays off the padding.
-    EXPECT_FLOAT_EQ(red->uvMin.x, 2.5f / 48.0f);
-    EXPECT_FLOAT_EQ(red->uvMax.y, 1.0f - 2.5f / 16.0f) << "v runs up from the image's bottom";
+    // Half a texel inside the sprite's rectangle, so filtering stays off the padding. At 2 px a unit on this
+    // screen the atlas (every rectangle on even texels) is read at half size: half of its texel is one of the file's.
+    EXPECT_FLOAT_EQ(red->uvMin.x, 3.0f / 48.0f);
+    EXPECT_FLOAT_EQ(red->uvMax.y, 1.0f - 3.0f / 16.0f) << "v runs up from the image's bottom";
     EXPECT_EQ(SpriteLibrary::Find("test", "red"), red);
     EXPECT_FALSE(SpriteLibrary::Find("other", "red"));
     EXPECT_FALSE(SpriteLibrary::Find("no_such_sprite"));

@@ -15,10 +15,11 @@ struct TestLabel : Drawable {
     TextStyle style;
     glm::vec2 box{300, 100};
     std::optional<ClipRect> clip;
+    float turn = 0;
     void Draw(DrawList& list, const Camera&) override {
         TextLayout layout = Text::Layout(runs, style, box.x);
         glm::vec3 p = GetObject().WorldPosition();
-        Text::Draw(list, layout, style, {p.x, p.y}, GetObject().LossyScale(), box, 1.0f, {}, clip);
+        Text::Draw(list, layout, style, {p.x, p.y}, GetObject().LossyScale(), box, 1.0f, {}, clip, turn);
     }
 };
 
@@ -98,6 +99,59 @@ TEST_F(TextDrawing, LabelsOfDifferentSizesDrawInOneBatch) {
     GraphicsSystem::Render();
     EXPECT_EQ(GraphicsSystem::Stats().drawCalls, 1) << "glyphs of every size share their pages";
     EXPECT_EQ(GraphicsSystem::Stats().items, 10);
+}
+
+TEST_F(TextDrawing, APoppingLabelRendersAtAFewSizesOfALadder) {
+    // A number growing to twice its size over a second, once drawn at its exact size each frame, once stepped.
+    auto atlasesMadeByPop = [&](bool stepped, float size) {
+        auto* label = Label("1234", {-150, 0});
+        label->style.size = size;
+        label->style.steppedSize = stepped;
+        GraphicsSystem::Render();
+        const int before = Text::AtlasCount();
+        constexpr int kFrames = 60;
+        for (int i = 1; i <= kFrames; ++i) {
+            label->GetObject().localScale = glm::vec3(1.0f + float(i) / kFrames);
+            GraphicsSystem::Render();
+        }
+        Object::Destroy(&label->GetObject());
+        return Text::AtlasCount() - before;
+    };
+    // Sizes apart, so neither pop finds the other's atlases.
+    EXPECT_GT(atlasesMadeByPop(false, 20), 15) << "the test needs a pop that passes many sizes";
+    EXPECT_LE(atlasesMadeByPop(true, 50), 9) << "a tenth larger per step: seven or eight steps to double";
+}
+
+TEST_F(TextDrawing, GlyphPagesPastAHandfulAreRenderedAfreshWithOnlyWhatIsStillDrawn) {
+    // Large glyphs of many sizes fill page after page; afterwards one small label stays on screen.
+    std::string many;
+    for (const char* c : {"漢", "字", "書", "体", "文", "章", "言", "葉", "語", "話", "読", "森", "林", "海", "空"})
+        many += c;
+    auto* big = Label(many, {-300, 500});
+    big->box = {600, 1000};
+    for (int size = 120; size <= 400; size += 20) {
+        big->style.size = float(size);
+        GraphicsSystem::Render();
+    }
+    ASSERT_GT(Text::GlyphPageCount(), 6) << "the test needs more pages than are kept";
+    Object::Destroy(&big->GetObject());
+    Label("Stays", {-150, 0});
+    constexpr int kFramesBetweenFreshStarts = 600;
+    for (int i = 0; i <= kFramesBetweenFreshStarts; ++i)
+        GraphicsSystem::Render();
+    EXPECT_EQ(Text::GlyphPageCount(), 1);
+    Redraw();
+    EXPECT_GT(Count(-150, -100, 150, 0, Lit), 20) << "the label still shows, its glyphs rendered again";
+}
+
+TEST_F(TextDrawing, ATurnedTextTurnsAboutTheTopLeftOfItsBox) {
+    auto* label = Label("Turned text", {-50, -100});
+    label->style.hAlign = HAlign::Left;
+    label->box = {240, 40};
+    label->turn = 90;  // the line now runs up from the corner, its glyphs to the right of it
+    EXPECT_GT(Count(-52, -98, 0, 120, Lit), 100);
+    EXPECT_EQ(Count(0, -150, 200, -98, Lit), 0) << "nothing where the line lay unturned";
+    EXPECT_EQ(Count(-150, -98, -55, 150, Lit), 0) << "nothing on the corner's other side";
 }
 
 TEST_F(TextDrawing, ClipHidesTextOutsideIt) {

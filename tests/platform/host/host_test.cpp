@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/core/clock.h"
 #include "platform/core/world.h"
@@ -108,6 +110,29 @@ TEST(HostSignals, TerminationBecomesAProperQuit) {
             std::raise(SIGTERM);
             host.RunFrame(0);
             std::_Exit(host.Finished() && quit && Host::SignalReceived() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(HostMinimised, RunsNoFrameUntilRestoredAndStillQuitsOnASignal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Host::InstallSignalHandlers();
+            ManualClock clock{0};
+            World world{clock};
+            Host host{Offscreen()};
+            int frames = 0;
+            world.AddHook(Phase::PreUpdate, [&] { ++frames; });
+            host.InjectBackground(true);
+            host.RunFrame(0);
+            std::thread stop([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                std::raise(SIGTERM);
+            });
+            host.Run();
+            stop.join();
+            std::_Exit(frames == 1 && host.Finished() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -1,5 +1,6 @@
 #include "platform/net/local_server.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -66,12 +67,29 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-HttpTestServer::HttpTestServer() {
+std::optional<TlsFiles> SelfSignedCertificate(const std::filesystem::path& folder) {
+    TlsFiles files{folder / "certificate.pem", folder / "key.pem"};
+    const std::string command =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        files.key.string() + "' -out '" + files.certificate.string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0 || !std::filesystem::exists(files.certificate)) return std::nullopt;
+    return files;
+}
+
+HttpTestServer::HttpTestServer() : HttpTestServer(TlsFiles{}) {}
+
+HttpTestServer::HttpTestServer(const TlsFiles& tls) : tls_(!tls.certificate.empty()) {
     std::ofstream(folder_.Path() / "routes.json") << "{}";
     std::ofstream(folder_.Path() / "log.jsonl");
-    process_ = std::make_unique<ServerProcess>(
-        std::vector<std::string>{"/usr/bin/python3", (kHere / "test_server.py").string(),
-                                 (folder_.Path() / "routes.json").string(), (folder_.Path() / "log.jsonl").string()});
+    std::vector<std::string> arguments{"/usr/bin/python3", (kHere / "test_server.py").string(),
+                                       (folder_.Path() / "routes.json").string(),
+                                       (folder_.Path() / "log.jsonl").string()};
+    if (tls_) {
+        arguments.push_back(tls.certificate.string());
+        arguments.push_back(tls.key.string());
+    }
+    process_ = std::make_unique<ServerProcess>(std::move(arguments));
 }
 
 void HttpTestServer::Route(const std::string& path, nlohmann::json route) {
@@ -86,7 +104,7 @@ void HttpTestServer::Reply(const std::string& path, nlohmann::json result, const
 }
 
 std::string HttpTestServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(process_->Port()) + path;
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(process_->Port()) + path;
 }
 
 std::vector<nlohmann::json> HttpTestServer::Requests() const {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,19 @@ private:
     std::filesystem::path path_;
 };
 
+/// A certificate and its key for a server speaking TLS.
+struct TlsFiles {
+    std::filesystem::path certificate, key;
+};
+/// A certificate for 127.0.0.1 that signs itself, written into `folder` by the openssl tool; nothing without the tool.
+std::optional<TlsFiles> SelfSignedCertificate(const std::filesystem::path& folder);
+
 /// The HTTP server: answers per path from a routes table that may change while it runs, and records each request.
 class HttpTestServer {
 public:
     HttpTestServer();
+    /// The same server speaking HTTPS with the given certificate.
+    explicit HttpTestServer(const TlsFiles& tls);
     /// `route` is {"status", "body", "delay", "mode"} as the server script reads it.
     void Route(const std::string& path, nlohmann::json route);
     /// Answers `path` with status 200 and a protocol reply {"result": result, "msg": msg}.
@@ -52,6 +62,7 @@ public:
 
 private:
     TempFolder folder_;
+    bool tls_ = false;
     nlohmann::json routes_ = nlohmann::json::object();
     std::unique_ptr<ServerProcess> process_;
 };

@@ -79,6 +79,18 @@ TEST(HttpClient, EveryFailureReportsOnceAndTellsNetworkFromHttpErrors) {
     }
 }
 
+TEST(HttpClient, AServerWhoseCertificateIsNotTrustedIsNotTalkedTo) {
+    testing_net::TempFolder folder;
+    std::optional<testing_net::TlsFiles> tls = testing_net::SelfSignedCertificate(folder.Path());
+    if (!tls) GTEST_SKIP() << "the openssl tool is not installed";
+    HttpTestServer server(*tls);
+    server.Route("/info", {{"status", 200}, {"body", "{\"result\":1}"}});
+    Reports r = PostAndWait(server.Url("/info"), 2.0);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_TRUE(r.last.networkError);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST(HttpClient, ASilentServerIsGivenUpOnAtTheTimeOut) {
     HttpTestServer server;
     server.Route("/silent", {{"mode", "silent"}});

@@ -1,6 +1,7 @@
 """A loopback HTTP server for the network tests.
 
-Usage: test_server.py ROUTES_FILE LOG_FILE
+Usage: test_server.py ROUTES_FILE LOG_FILE [CERTIFICATE KEY]
+With a certificate and its key the server speaks HTTPS.
 Prints the chosen port on the first line of standard output. Every request is appended to LOG_FILE as one JSON line
 (method, path, headers, body as text). ROUTES_FILE is read at every request, so a test can change the answers while
 the server runs: a JSON object mapping a path to {"status": int, "body": text, "delay": seconds, "mode": "cut" |
@@ -8,6 +9,7 @@ the server runs: a JSON object mapping a path to {"status": int, "body": text, "
 """
 
 import json
+import ssl
 import sys
 import threading
 import time
@@ -66,6 +68,10 @@ def main():
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     server.routes_file, server.log_file = sys.argv[1], sys.argv[2]
+    if len(sys.argv) > 4:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(sys.argv[3], sys.argv[4])
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print(server.server_address[1], flush=True)
     # Ends by itself should the test that started it die without stopping it.
     threading.Timer(120, lambda: server.shutdown()).start()

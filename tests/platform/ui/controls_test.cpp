@@ -41,6 +41,18 @@ TEST_F(ControlsTest, ButtonPressFeedbackDisabledLookAndHoldRepeat) {
     button->SetEnabled(true);
     EXPECT_FALSE(sprite->grey);
 
+    // Greyed, it still takes the tap (to say why nothing happens) and stays grey through the press.
+    button->SetGreyed(true);
+    Down({0, 0});
+    Frames(3);
+    EXPECT_TRUE(sprite->grey) << "grey while held";
+    Up({0, 0});
+    Frame();
+    EXPECT_TRUE(sprite->grey) << "grey after release";
+    EXPECT_EQ(clicks, 2);
+    button->SetGreyed(false);
+    EXPECT_FALSE(sprite->grey);
+
     // Held for a second: the long-press wait, then one click every repeat step; no extra click on release.
     button->repeatWhileHeld = true;
     Down({0, 0});
@@ -48,7 +60,7 @@ TEST_F(ControlsTest, ButtonPressFeedbackDisabledLookAndHoldRepeat) {
     Up({0, 0});
     Frame();
     int expected = 1 + static_cast<int>((1.0f - Button::kLongPressSeconds) / Button::kRepeatSeconds);
-    EXPECT_NEAR(clicks - 1, expected, 1);
+    EXPECT_NEAR(clicks - 2, expected, 1);
     Button::ClickSound() = nullptr;
 }
 

@@ -70,5 +70,27 @@ TEST_F(RecycledListTest, MakesRowsOnlyForTheWindowAndBindsEachRowOnceWhileInView
     EXPECT_EQ(active, 3);
 }
 
+TEST_F(RecycledListTest, RowsOfDifferingHeightsStackFromTheTopAndShowWhereTheyAre) {
+    // A header of 44 before every fourth row of 124.
+    list->rowHeight = [](int i) { return i % 4 == 0 ? 44.0f : 124.0f; };
+    list->SetCount(400);
+    scroll->ResetPosition();
+    Frame();
+    EXPECT_EQ(scroll->ContentBounds().h, 100 * 44 + 300 * 124);
+    ASSERT_NE(list->RowFor(1), nullptr);
+    EXPECT_FLOAT_EQ(list->RowFor(0)->localPosition.y, 310 - 22);
+    EXPECT_FLOAT_EQ(list->RowFor(1)->localPosition.y, 310 - 44 - 62);
+    EXPECT_NE(list->RowFor(5), nullptr);  // 44 + 3 x 124 + 44 + 124 = 584: row 5 ends inside the window
+    EXPECT_EQ(list->RowFor(7), nullptr);
+
+    list->ScrollToIndex(399, true);
+    Frame();
+    Object* last = list->RowFor(399);
+    ASSERT_NE(last, nullptr);
+    EXPECT_FLOAT_EQ(last->localPosition.y, 310 - (100 * 44 + 300 * 124) + 62);
+    EXPECT_EQ(list->RowFor(390), nullptr);
+    EXPECT_LE(made, 8);
+}
+
 }  // namespace
 }  // namespace engine

@@ -155,5 +155,20 @@ TEST_F(UIRootTest, AnchoredBackdropsStretchToANarrowScreenAndFollowResizes) {
     EXPECT_FLOAT_EQ(root->GetObject().localScale.x, 1.0f / 569);
 }
 
+TEST_F(UIRootTest, AShrunkAndMovedGroupStillStretchesItsBackdropToTheScreen) {
+    Screen::SetSize(1080, 2340);
+    Object* group = Object::Create("Group", &root->GetObject());
+    group->localScale = {0.5f, 0.5f, 1};
+    group->localPosition = {0, -100, 0};
+    Widget* band = Add(group, "Band", {0, 0}, {10, 80});
+    band->left = {true, 0, 0};
+    band->right = {true, 1, 0};
+    band->bottom = {true, 0, 0};
+    Frame();
+    // In the group's units the screen is twice as wide, and its bottom edge lies (569 - 100) / 0.5 below.
+    EXPECT_NEAR(band->size.x * 0.5f, 1138.0f * 1080 / 2340, 0.01f);
+    EXPECT_NEAR(band->GetObject().localPosition.y, (-569 + 100) / 0.5f + 40, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -31,7 +31,9 @@ def build_skills(ctx, book):
     src = ctx.source("skills")
     for skill_id, key, distance, cool, prefab, cast, hit in src["attacks"]:
         name = ctx.shared_text("effect", f"attack.{key}", ctx.part(f"attack.{key}"))
-        book.add(skill_id, {"type": 1, "value": 100, "desc": key}, type=1, distanceType=distance, nameid=name, descid=name,
+        # A plain attack deals its striker's whole attack: 100 percent (the field's blades scale by the percentage).
+        plain = {"type": 1, "value": 100, "percentage": 100, "desc": key}
+        book.add(skill_id, plain, type=1, distanceType=distance, nameid=name, descid=name,
                  target_type=1 if skill_id == 103001 else 2, cool_time=cool, luncher_range=3 if distance == 2 else 0,
                  luncher_speed=1.5 if distance == 2 else 0, collision_type=1,
                  effect_prefab=ctx.asset("effects", prefab) if prefab else "", cast_sound=ctx.asset("sounds", cast),

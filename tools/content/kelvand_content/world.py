@@ -213,9 +213,12 @@ class WorldBuilder:
                             fixed_gold=fd["gold0"] * scale)
             self.add_reward(121 + pair, 1, freq, group=g_b, fixed_exp=fd["exp0"] * scale * 3, fixed_jelly=fd["jelly0"] * scale * 2,
                             fixed_medal=fd["medal0"] * scale)
+        # A level's rows are those of its sub_group; the player starts at level 1, and level 0 (what a player who
+        # has cleared nothing yet is paid on a first floor) has level 1's numbers.
         for tier in range(tiers):
-            hp = fd["hp0"] * fd["hp_tier"] ** tier
-            atk = fd["atk0"] * fd["hp_tier"] ** tier
+            step = max(0, tier - 1)
+            hp = fd["hp0"] * fd["hp_tier"] ** step
+            atk = fd["atk0"] * fd["hp_tier"] ** step
             slimes = [self.add_npc(300000 + tier * 10 + i, 1, self.monster_name(f"slime_{c}"), hp * (1 + 0.2 * i),
                                    atk * (1 + 0.1 * i), f"slime_{c}") for i, c in enumerate(fd["slimes"])]
             if tier >= fd["late_slime_tier"]:
@@ -225,7 +228,7 @@ class WorldBuilder:
             king = fd["boss_slimes"][min(3, tier // 6)]
             boss = self.add_npc(300000 + tier * 10 + 9, 2, self.monster_name(f"slime_{king}"), hp * fd["boss_hp"],
                                 atk * 2, f"slime_{king}", boss=True, speed=80)
-            cost = int(fd["auto_cost0"] * fd["growth"] ** tier)
+            cost = int(fd["auto_cost0"] * fd["growth"] ** step)
             common = dict(type_area=2, sub_group=tier, group_name="slime field", type="dungeon",
                           increase_hp_per=int(hp * 0.08), increase_atk_per=int(atk * 0.05), increase_frequency=1,
                           stage_image=self.ctx.asset("maps", "dungeon_slime_field"), random_object_rate=100,

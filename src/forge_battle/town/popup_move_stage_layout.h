@@ -1,0 +1,4 @@
+#pragma once
+// The stage picker's template, "Prefabs/Popups/Panel_MoveStage".
+
+void RegisterMoveStageTemplate();

@@ -1,0 +1,25 @@
+#pragma once
+// What the social manager's files share: the games service, the texts of its messages and the way it shows them.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GamesService;
+}
+
+namespace online::social {
+
+constexpr int kTextCloudTitle = 100118;
+constexpr int kTextCloudReadFailed = 100155;
+
+/// The games service, or nothing on a device without one.
+engine::GamesService* Games();
+/// An interface text in the player's language ("" before the texts have loaded).
+std::string Text(int id);
+/// The cover that waits with the player while a request is out.
+void Loading(bool on);
+/// A message popup of two interface texts; `close` runs when the player closes it.
+void Message(int title, int text, std::function<void()> close = {}, int depth = 0);
+
+}  // namespace online::social

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the character screens' popup templates.
+
+void RegisterCharacterTemplates();

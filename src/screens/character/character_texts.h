@@ -1,0 +1,6 @@
+#pragma once
+// Interface texts of the character screens.
+
+enum CharacterText : int {
+    Text_Character_Range = 101605,
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The evolution popup's template.
+
+namespace engine {
+class Object;
+}
+
+engine::Object* BuildEvolutionPopup(engine::Object* parent);

@@ -1,0 +1,6 @@
+#include "screens/dungeon/dungeon_templates.h"
+
+void RegisterDungeonTemplates() {
+    RegisterDungeonEnterTemplates();
+    RegisterDungeonExitTemplates();
+}

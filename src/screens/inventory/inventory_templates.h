@@ -1,0 +1,4 @@
+#pragma once
+// The templates of the inventory, the item panels and the stage picker.
+
+void RegisterInventoryTemplates();

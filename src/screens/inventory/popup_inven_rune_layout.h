@@ -1,0 +1,4 @@
+#pragma once
+// The rune inventory's template, "Prefabs/Popups/Panel_InvenRune".
+
+void RegisterInvenRuneTemplate();

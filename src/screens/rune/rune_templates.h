@@ -1,0 +1,4 @@
+#pragma once
+// The templates of the rune enchant and sell popups.
+
+void RegisterRuneTemplates();

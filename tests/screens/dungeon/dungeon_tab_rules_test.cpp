@@ -1,0 +1,50 @@
+// The dungeon tab's small rules: the rank a damage reaches, a damage drawn as number and unit, and the countdown of
+// a row whose entries are used up.
+
+#include <gtest/gtest.h>
+
+#include "economy/rewards/reward.h"
+#include "platform/core/clock.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/ui/label.h"
+#include "screens/dungeon/dungeon_item.h"
+#include "screens/dungeon/tab_dungeon_damage.h"
+
+namespace {
+
+TEST(DamageLadder, TheRankReachedIsTheFirstOfTheHighestNotAboveTheDamage) {
+    RewardData a, b, c;
+    a.require_damage = engine::BigInt(100);
+    b.require_damage = c.require_damage = engine::BigInt(500);
+    const std::vector<const RewardData*> ladder = {&a, &b, &c};
+    struct Case {
+        int64_t damage;
+        int rank;
+    };
+    for (const Case& k : {Case{600, 1}, Case{500, 1}, Case{499, 0}, Case{99, -1}, Case{0, -1}})
+        EXPECT_EQ(TabDungeon_Damage::ReachedRank(ladder, k.damage), k.rank) << k.damage;
+    EXPECT_EQ(TabDungeon_Damage::ReachedRank({}, 1000), -1);
+}
+
+TEST(DamageLadder, ADamageIsDrawnAsItsNumberAndItsUnitLetter) {
+    engine::ManualClock clock{0};
+    engine::World world{clock};
+    engine::Object* o = engine::Object::Create("Panel");
+    auto* number = engine::Object::Create("Number", o)->AddComponent<engine::Label>();
+    auto* unit = engine::Object::Create("Unit", o)->AddComponent<engine::Label>();
+    TabDungeon_Damage::DrawDamage(number, unit, 12345);
+    EXPECT_EQ(number->GetText(), "12.3");
+    EXPECT_EQ(unit->GetText(), "K");
+    TabDungeon_Damage::DrawDamage(number, unit, 999);
+    EXPECT_EQ(number->GetText(), "999");
+    EXPECT_EQ(unit->GetText(), "");
+}
+
+TEST(DungeonRow, TheCountdownReadsHoursMinutesAndSeconds) {
+    EXPECT_EQ(DungeonItem::Countdown(3 * 3600 + 5 * 60 + 9), "03:05:09");
+    EXPECT_EQ(DungeonItem::Countdown(30 * 3600), "30:00:00");
+    EXPECT_EQ(DungeonItem::Countdown(-5), "00:00:00") << "a reset already passed";
+}
+
+}  // namespace
