@@ -2,7 +2,13 @@
 # they are libFuzzer programs. In every other build a small replay program runs each over its seed corpus in
 # fuzz/corpus/<name> and a few thousand variations of it, as a test, so the sanitizer build keeps them honest.
 set(FUZZ_TARGETS table_reader stored_value cloud_save server_replies coupon_codes label_markup)
-set(FUZZ_SHORT_RUNS 3000 CACHE STRING "variations each fuzz target's test runs")
+# Under the sanitizers each input costs ten times as much; fewer variations keep that run within its time.
+if(KELVAND_SANITIZE)
+    set(fuzz_default_runs 600)
+else()
+    set(fuzz_default_runs 3000)
+endif()
+set(FUZZ_SHORT_RUNS ${fuzz_default_runs} CACHE STRING "variations each fuzz target's test runs")
 set(KELVAND_FUZZ_CONTENT "${CMAKE_BINARY_DIR}/content" CACHE PATH "the built content the fuzz targets read")
 
 # The game is built with GCC everywhere else, where its warnings are errors; clang's own extra warnings in it are

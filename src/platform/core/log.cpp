@@ -10,6 +10,7 @@ struct LogState {
     std::map<int, LogHook> hooks;
     int nextId = 1;
     bool console = true;
+    bool consoleInfo = true;
     int depth = 0;  // a hook that logs must not recurse for ever
 };
 
@@ -34,7 +35,7 @@ const char* Label(LogType t) {
 
 void Emit(LogType type, std::string_view message, std::string_view where) {
     auto& s = State();
-    if (s.console) {
+    if (s.console && (type != LogType::Log || s.consoleInfo)) {
         if (where.empty())
             std::fprintf(stderr, "[%s] %.*s\n", Label(type), int(message.size()), message.data());
         else
@@ -79,6 +80,9 @@ void Log::RemoveHook(int id) {
 }
 void Log::SetConsoleOutput(bool on) {
     State().console = on;
+}
+void Log::SetConsoleInfo(bool on) {
+    State().consoleInfo = on;
 }
 bool Log::ConsoleOutput() {
     return State().console;

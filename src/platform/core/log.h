@@ -41,6 +41,9 @@ public:
     /// Whether messages are also printed to standard error (the game switches this off at start).
     static void SetConsoleOutput(bool on);
     static bool ConsoleOutput();
+    /// Whether plain information lines reach standard error (warnings and errors always do while console output is
+    /// on). Test programs switch this off so that a failure's own report is not buried; Reset leaves it as it is.
+    static void SetConsoleInfo(bool on);
     /// Drops every hook and restores console output (a fresh App).
     static void Reset();
 };
