@@ -168,4 +168,45 @@ TEST_F(Coupon, EveryTransportOrReplyFaultReachesTheFailureActionOnce) {
     EXPECT_NE(log.find("Wrong MailServer Infomation"), std::string::npos);
 }
 
+TEST_F(GameServerTest, WithoutAServerNoOperationSendsAnythingAndEachEndsInItsFailurePathOnce) {
+    online::OnlineSettings::Set({});
+    TALMERO_GAME_MAIL::I().m_UserMailKey = 42;  // as after a log-in of an earlier run
+    using Storage = online::TALMERO_GAME_STORAGE;
+    int failures = 0;
+    auto failed = [&](auto&&...) { ++failures; };
+    auto flagged = [&] {
+        if (Storage::m_Next && !Storage::m_LoadResult) ++failures;
+    };
+    struct Operation {
+        const char* name;
+        std::function<void()> run;
+        /// The storage's operations report a failure through its flags, the others to their receivers.
+        bool reportsByFlags;
+    };
+    const Operation operations[] = {
+        {"log-in", [&] { TALMERO_GAME_MAIL::I().LoginMailServer("player-7", failed); }, false},
+        {"mail list", [&] { TALMERO_GAME_MAIL::I().GetMailList(1, 5, nullptr, failed); }, false},
+        {"mail check", [&] { TALMERO_GAME_MAIL::I().ReceivedCheck(7, failed); }, false},
+        {"coupon", [&] { TALMERO_GAME_COUPON::I().UseCoupon("FORGE", nullptr, failed); }, false},
+        {"version list", [&] { Storage::I().VersionCheck2(); }, true},
+        {"notices", [&] { Storage::I().GetNotice(1, 10, failed); }, true},
+        {"save exists", [&] { Storage::I().ExistSaveDataOnServer("p42.json"); }, true},
+        {"upload", [&] { Storage::I().UploadSaveData("p42.json", failed); }, true},
+        {"download", [&] { Storage::I().DownloadSaveData("p42.json", failed); }, true},
+    };
+    for (const Operation& op : operations) {
+        SCOPED_TRACE(op.name);
+        failures = 0;
+        Storage::m_Next = false;
+        Storage::m_LoadResult = true;
+        op.run();
+        for (int frame = 0; frame < 5; ++frame)
+            engine::Net::Poll();
+        if (op.reportsByFlags) flagged();
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(engine::Net::RequestsInFlight(), 0);
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 }  // namespace
