@@ -81,7 +81,7 @@ engine::Object* BuildOption(engine::Object* parent) {
              &PopupOption::OnClickSignOut);
     popup->labelSignIn = signIn->GetObject().Find("Label")->GetComponent<engine::Label>()->GetRef<engine::Label>();
     popup->labelSignOut = signOut->GetObject().Find("Label")->GetComponent<engine::Label>()->GetRef<engine::Label>();
-    bind(MakeButton(body, "Save", K::Buy, Text(Text_UI_Save), kAccountButton, {0, buttonsY}),
+    bind(MakeButton(body, "Save", K::Secondary, Text(Text_UI_Save), kAccountButton, {0, buttonsY}),
          &PopupOption::OnClickDataSave);
     bind(MakeButton(body, "Load", K::Secondary, Text(Text_UI_Load), kAccountButton, {kAccountButtonStep, buttonsY}),
          &PopupOption::OnClickDataLoad);
