@@ -153,6 +153,8 @@ TEST_F(Coupon, EveryTransportOrReplyFaultReachesTheFailureActionOnce) {
     const std::pair<std::string, nlohmann::json> faults[] = {
         {"/mail/use_coupon", {{"status", 502}}},
         {"/mail/use_coupon", {{"mode", "close"}}},
+        {"/mail/use_coupon", {{"status", 200}, {"body", R"({"result":1,"msg":"eyJpdGVtcyI6)"}, {"mode", "cut"}}},
+        {"/mail/use_coupon", {{"mode", "silent"}}},  // given up at the request's time-out
         {"/mail/use_coupon", {{"status", 200}, {"body", R"({"result":1,"msg":"bm90IGpzb24="})"}}},
         {"/ms", {{"status", 200}, {"body", R"({"result":0,"msg":"maintenance"})"}}},
         {"/ms", {{"status", 200}, {"body", nlohmann::json{{"result", 1}, {"msg", Inner({{"URL", ""}})}}.dump()}}},
