@@ -12,6 +12,7 @@
 #include "foundation/popups/shared_popup_templates.h"
 #include "foundation/text/localization_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "online/online_settings.h"
 #include "online/platform_services.h"
 #include "online/social/social_manager.h"
 #include "platform/graphics/sprite_library.h"
@@ -86,6 +87,19 @@ struct OptionsTest : economy_test::EconomyTest {
         return nullptr;
     }
 };
+
+TEST_F(OptionsTest, TheDeveloperButtonShowsOnlyWhenTheSettingsAskForIt) {
+    for (bool asked : {false, true}) {
+        online::OnlineSettings settings;
+        settings.developerPanel = asked;
+        online::OnlineSettings::Set(settings);
+        PopupOption* options = Options();
+        EXPECT_EQ(options->buttonCheat->ActiveSelf(), asked);
+        options->Close();
+        Frames(10);
+    }
+    online::OnlineSettings::Set({});
+}
 
 TEST_F(OptionsTest, SigningOutKeepsTheOwnersSaveInTheCloudThenSignsOut) {
     SignIn();
