@@ -2,7 +2,7 @@
 // The settings file (--settings): JSON, comments allowed. It holds everything about the outside world that the
 // game must not carry in its code: the game server's plug-in answers, the services' keys and tokens, the ad units.
 // Without one the game plays fully and sends nothing anywhere. An example with every member is
-// docs/settings.example.json.
+// src/app/settings.example.json.
 
 #include <string>
 

@@ -19,8 +19,10 @@ std::vector<SocialManager::LeaderboardRow> LeaderboardRows() {
 }
 
 void PayPlatformAchievement(const std::string& id) {
+    // The service confirms an achievement again whenever it is reported again, in this run or a later one; a
+    // one-time row that has paid stays paid.
     for (AchieveData& row : DataManager::achieve.achieveList.list)
-        if (row.platformAchieveID == id) row.GetReward();
+        if (row.platformAchieveID == id && !(row.isDone && !row.isRepeat)) row.GetReward();
 }
 
 }  // namespace

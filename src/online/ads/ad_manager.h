@@ -27,6 +27,8 @@ public:
 
     /// The unit used when an offer names none (a setting).
     static std::string defaultRewardAdId();
+    /// The unit of the second ad network; that network is not used, so this stays empty and is never read.
+    static constexpr const char* defaultSecondAdId = "";
     /// The unit the settings give a placement's videos, or the default unit.
     static std::string RewardAdIdFor(const std::string& placement);
     /// Whether the player owns the ad-removal good (set by the shop).

@@ -14,10 +14,17 @@ namespace online::server {
 
 namespace {
 
+/// The parser's reason without the text it had read: a reply may carry the FTP account, and the reason goes to
+/// the log.
+std::string WithoutReadText(std::string reason) {
+    if (auto at = reason.find("; last read"); at != std::string::npos) reason.erase(at);
+    return reason;
+}
+
 engine::Json ParseObject(const std::string& text) {
     std::string error;
     auto doc = engine::ParseJson(text, &error);
-    if (!doc) throw ServerError("reply is not JSON: " + error);
+    if (!doc) throw ServerError("reply is not JSON: " + WithoutReadText(error));
     if (!doc->is_object()) throw ServerError("reply is not a JSON object");
     return std::move(*doc);
 }

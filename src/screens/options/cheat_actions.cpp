@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "economy/achieve/achieve.h"
 #include "economy/characters/character.h"
 #include "economy/inventory/inven.h"
 #include "forge_battle/side_view/side_view_manager.h"
 #include "foundation/clock/time_manager.h"
-#include <iterator>
 #include "foundation/data/data_manager.h"
 #include "foundation/data/global.h"
 #include "platform/core/time.h"

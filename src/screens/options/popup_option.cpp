@@ -46,13 +46,17 @@ void OpenLink(const std::string& address) {
 
 }  // namespace
 
+bool PopupOption::ShowsDeveloperButton() {
+    return online::OnlineSettings::Get().developerPanel;
+}
+
 void PopupOption::Open() {
     UpdateAccountInfo();
     strCurrentUserID = DataManager::initionalUserID;
     ShowSoundSwitches();
     if (auto* label = labelLanguage.TryGet())
         if (auto* texts = LocalizationManager::I()) label->SetText(options_language::NameOf(texts->countryCode));
-    if (auto* cheat = buttonCheat.TryGet()) cheat->SetActive(online::OnlineSettings::Get().developerPanel);
+    if (auto* cheat = buttonCheat.TryGet()) cheat->SetActive(ShowsDeveloperButton());
     StartRoutine(AccountStateStateChecker(GetRef<PopupOption>()));
 }
 

@@ -26,6 +26,9 @@ public:
     engine::Ref<engine::Object> buttonCheat;
     std::string strCurrentUserID;
 
+    /// Whether the developer panel's button is offered (the settings ask for it).
+    static bool ShowsDeveloperButton();
+
     void Open() override;
     /// The account line and which of sign-in and sign-out is offered.
     void UpdateAccountInfo();

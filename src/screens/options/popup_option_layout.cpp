@@ -34,6 +34,8 @@ constexpr float kLinkColumn = 137;
 constexpr float kLinkStep = 80;
 constexpr float kDeveloperY = -358;
 constexpr glm::vec2 kDeveloperButton{262, 62};
+/// Without the developer button the frame is this much shorter, so that no empty band is left at its foot.
+constexpr float kDeveloperRowHeight = 80;
 
 /// A switch row: its name on the left, an ON/OFF switch on the right.
 engine::Toggle* SwitchRow(engine::Object* body, const char* name, int textId, float y) {
@@ -47,8 +49,13 @@ engine::Toggle* SwitchRow(engine::Object* body, const char* name, int textId, fl
 }  // namespace
 
 engine::Object* BuildOption(engine::Object* parent) {
+    const bool developer = PopupOption::ShowsDeveloperButton();
+    // The rows keep their places from the top of the frame; only its foot moves up when there is no developer row.
+    const float shift = developer ? 0.0f : -kDeveloperRowHeight / 2;
+    auto rowY = [shift](float y) { return y + shift; };
     engine::Object* body = nullptr;
-    engine::Object* root = Frame(parent, PopupOption::kName, Text(Text_UI_Option), kSize, body);
+    const glm::vec2 size{kSize.x, kSize.y - (developer ? 0.0f : kDeveloperRowHeight)};
+    engine::Object* root = Frame(parent, PopupOption::kName, Text(Text_UI_Option), size, body);
     auto* popup = root->AddComponent<PopupOption>();
     popup->panel = root->GetComponent<engine::Panel>()->GetRef<engine::Panel>();
     root->FindChild("Close")->GetComponent<engine::Button>()->onClick.Add(*popup, [popup] { popup->Close(); });
@@ -60,12 +67,13 @@ engine::Object* BuildOption(engine::Object* parent) {
 
     // The account and its cloud save.
     MakeText(body, "AccountTitle", Text(Text_UI_Account), theme::Heading(), theme::kHeading, {kContentWidth, 40},
-             {0, kAccountHeadingY});
+             {0, rowY(kAccountHeadingY)});
     engine::Label* info =
-        MakeText(body, "Info", "", theme::Note(), theme::kNote, {kContentWidth, 32}, {0, kAccountInfoY});
+        MakeText(body, "Info", "", theme::Note(), theme::kNote, {kContentWidth, 32}, {0, rowY(kAccountInfoY)});
     info->overflow = engine::Overflow::ShrinkContent;
     popup->labelInfo = info->GetRef<engine::Label>();
-    const glm::vec2 signAt{-kAccountButtonStep, kAccountButtonsY};
+    const float buttonsY = rowY(kAccountButtonsY);
+    const glm::vec2 signAt{-kAccountButtonStep, buttonsY};
     engine::Button* signIn = bind(MakeButton(body, "SignIn", K::Primary, Text(Text_UI_Login), kAccountButton, signAt),
                                   &PopupOption::OnClickSignIn);
     engine::Button* signOut =
@@ -73,20 +81,20 @@ engine::Object* BuildOption(engine::Object* parent) {
              &PopupOption::OnClickSignOut);
     popup->labelSignIn = signIn->GetObject().Find("Label")->GetComponent<engine::Label>()->GetRef<engine::Label>();
     popup->labelSignOut = signOut->GetObject().Find("Label")->GetComponent<engine::Label>()->GetRef<engine::Label>();
-    bind(MakeButton(body, "Save", K::Buy, Text(Text_UI_Save), kAccountButton, {0, kAccountButtonsY}),
+    bind(MakeButton(body, "Save", K::Secondary, Text(Text_UI_Save), kAccountButton, {0, buttonsY}),
          &PopupOption::OnClickDataSave);
-    bind(MakeButton(body, "Load", K::Secondary, Text(Text_UI_Load), kAccountButton,
-                    {kAccountButtonStep, kAccountButtonsY}),
+    bind(MakeButton(body, "Load", K::Secondary, Text(Text_UI_Load), kAccountButton, {kAccountButtonStep, buttonsY}),
          &PopupOption::OnClickDataLoad);
 
     // Sound and language.
-    engine::Toggle* music = SwitchRow(body, "Music", Text_UI_BGM, kSoundRowY);
-    engine::Toggle* sound = SwitchRow(body, "Sound", Text_UI_SFX, kSoundRowY - kRowStep);
+    const float soundRowY = rowY(kSoundRowY);
+    engine::Toggle* music = SwitchRow(body, "Music", Text_UI_BGM, soundRowY);
+    engine::Toggle* sound = SwitchRow(body, "Sound", Text_UI_SFX, soundRowY - kRowStep);
     music->onChange.Add(*popup, [popup, music] { popup->OnClickBGM(!music->Value()); });
     sound->onChange.Add(*popup, [popup, sound] { popup->OnClickSFX(!sound->Value()); });
     popup->toggleOnBGM = music->GetRef<engine::Toggle>();
     popup->toggleOnSFX = sound->GetRef<engine::Toggle>();
-    const float languageY = kSoundRowY - 2 * kRowStep;
+    const float languageY = soundRowY - 2 * kRowStep;
     MakeText(body, "LanguageLabel", Text(Text_Options_Language), theme::Heading(), theme::kText, kRowLabel,
              {kRowLabelX, languageY});
     engine::Button* language =
@@ -111,13 +119,13 @@ engine::Object* BuildOption(engine::Object* parent) {
         {"BurnIn", Text_UI_BurnIn, &PopupOption::OnClickBurnIn},
     };
     for (size_t i = 0; i < std::size(links); ++i) {
-        const glm::vec2 at{(i % 2 == 0 ? -1.0f : 1.0f) * kLinkColumn, kLinksY - kLinkStep * float(i / 2)};
+        const glm::vec2 at{(i % 2 == 0 ? -1.0f : 1.0f) * kLinkColumn, rowY(kLinksY) - kLinkStep * float(i / 2)};
         bind(MakeButton(body, links[i].name, K::Secondary, Text(links[i].text), kLinkButton, at), links[i].handler);
     }
 
-    engine::Button* cheat =
-        bind(MakeButton(body, "Cheat", K::Danger, Text(Text_Options_Developer), kDeveloperButton, {0, kDeveloperY}),
-             &PopupOption::OnClickCheat);
+    engine::Button* cheat = bind(
+        MakeButton(body, "Cheat", K::Danger, Text(Text_Options_Developer), kDeveloperButton, {0, rowY(kDeveloperY)}),
+        &PopupOption::OnClickCheat);
     popup->buttonCheat = cheat->GetObject().GetRef();
     cheat->GetObject().SetActive(false);
     return root;

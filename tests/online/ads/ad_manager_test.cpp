@@ -129,6 +129,18 @@ TEST_F(AdTest, TheEventsOfAReplacedAdAreIgnored) {
     EXPECT_EQ(ads_->State, State::Loaded);
 }
 
+TEST_F(AdTest, AShowStoppedOnTheWayStillReportsAndGivesTheClockAndTouchesBack) {
+    Show();
+    Frames(3);
+    ASSERT_TRUE(engine::UIRoot::TouchMask().has_value());
+    engine::Object::Destroy(&ads_->GetObject());  // the scene that held the show goes
+    Frames(2);
+    ASSERT_EQ(results_.size(), 1u);
+    EXPECT_NE(results_[0], State::Rewarded);
+    EXPECT_FALSE(TimeManager::instance->HasTimeFlag(TimeFlag::Advertising));
+    EXPECT_FALSE(engine::UIRoot::TouchMask().has_value());
+}
+
 TEST_F(AdTest, TheAdRemovalGoodIsRewardedAtOnceWithoutAVideo) {
     AdManager::ownsRemoveAd = [] { return true; };
     Show();

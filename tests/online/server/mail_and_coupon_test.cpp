@@ -153,6 +153,8 @@ TEST_F(Coupon, EveryTransportOrReplyFaultReachesTheFailureActionOnce) {
     const std::pair<std::string, nlohmann::json> faults[] = {
         {"/mail/use_coupon", {{"status", 502}}},
         {"/mail/use_coupon", {{"mode", "close"}}},
+        {"/mail/use_coupon", {{"status", 200}, {"body", R"({"result":1,"msg":"eyJpdGVtcyI6)"}, {"mode", "cut"}}},
+        {"/mail/use_coupon", {{"mode", "silent"}}},  // given up at the request's time-out
         {"/mail/use_coupon", {{"status", 200}, {"body", R"({"result":1,"msg":"bm90IGpzb24="})"}}},
         {"/ms", {{"status", 200}, {"body", R"({"result":0,"msg":"maintenance"})"}}},
         {"/ms", {{"status", 200}, {"body", nlohmann::json{{"result", 1}, {"msg", Inner({{"URL", ""}})}}.dump()}}},
@@ -166,6 +168,47 @@ TEST_F(Coupon, EveryTransportOrReplyFaultReachesTheFailureActionOnce) {
         EXPECT_EQ(a.fail, 1);
     }
     EXPECT_NE(log.find("Wrong MailServer Infomation"), std::string::npos);
+}
+
+TEST_F(GameServerTest, WithoutAServerNoOperationSendsAnythingAndEachEndsInItsFailurePathOnce) {
+    online::OnlineSettings::Set({});
+    TALMERO_GAME_MAIL::I().m_UserMailKey = 42;  // as after a log-in of an earlier run
+    using Storage = online::TALMERO_GAME_STORAGE;
+    int failures = 0;
+    auto failed = [&](auto&&...) { ++failures; };
+    auto flagged = [&] {
+        if (Storage::m_Next && !Storage::m_LoadResult) ++failures;
+    };
+    struct Operation {
+        const char* name;
+        std::function<void()> run;
+        /// The storage's operations report a failure through its flags, the others to their receivers.
+        bool reportsByFlags;
+    };
+    const Operation operations[] = {
+        {"log-in", [&] { TALMERO_GAME_MAIL::I().LoginMailServer("player-7", failed); }, false},
+        {"mail list", [&] { TALMERO_GAME_MAIL::I().GetMailList(1, 5, nullptr, failed); }, false},
+        {"mail check", [&] { TALMERO_GAME_MAIL::I().ReceivedCheck(7, failed); }, false},
+        {"coupon", [&] { TALMERO_GAME_COUPON::I().UseCoupon("FORGE", nullptr, failed); }, false},
+        {"version list", [&] { Storage::I().VersionCheck2(); }, true},
+        {"notices", [&] { Storage::I().GetNotice(1, 10, failed); }, true},
+        {"save exists", [&] { Storage::I().ExistSaveDataOnServer("p42.json"); }, true},
+        {"upload", [&] { Storage::I().UploadSaveData("p42.json", failed); }, true},
+        {"download", [&] { Storage::I().DownloadSaveData("p42.json", failed); }, true},
+    };
+    for (const Operation& op : operations) {
+        SCOPED_TRACE(op.name);
+        failures = 0;
+        Storage::m_Next = false;
+        Storage::m_LoadResult = true;
+        op.run();
+        for (int frame = 0; frame < 5; ++frame)
+            engine::Net::Poll();
+        if (op.reportsByFlags) flagged();
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(engine::Net::RequestsInFlight(), 0);
+    }
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 }  // namespace

@@ -104,6 +104,33 @@ TEST_F(ServerSave, AnAddressOfAnotherKindIsRefused) {
     EXPECT_FALSE(TALMERO_GAME_STORAGE::m_LoadResultMsg.empty());
 }
 
+TEST_F(ServerSave, AnAccountReplyCutShortFailsWithoutLoggingThePassword) {
+    const std::string password = B64("pw-9f2k");
+    const std::string inner = R"({"FTP_URL":")" + B64(ftp_.FolderUrl()) + R"(","FTP_ID":")" + B64("keeper") +
+                              R"(","FTP_PWD":")" + password;  // the closing quote and brace never came
+    const std::string wholeMsg = B64(inner + "\"}");
+    struct Case {
+        const char* name;
+        std::string body;
+        /// What a reader that quotes the text it choked on would put in the log.
+        std::string leak;
+    };
+    const Case cases[] = {
+        {"inner layer cut", nlohmann::json{{"result", 1}, {"msg", B64(inner)}}.dump(), password},
+        {"reply cut", R"({"result":1,"msg":")" + wholeMsg, wholeMsg.substr(wholeMsg.size() - 16)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        server.Route("/wb", {{"status", 200}, {"body", c.body}});
+        TALMERO_GAME_STORAGE::m_LoadResult = true;
+        EXPECT_FALSE(Exists("p42.json"));
+        EXPECT_NE(log.find("GetServerInfo Error: "), std::string::npos);
+        EXPECT_EQ(log.find(c.leak), std::string::npos) << log;
+    }
+    EXPECT_TRUE(ftp_.Commands().empty());
+}
+
 TEST_F(ServerSave, AStatusOtherThan550CountsAsACopy) {
     Account(ftp_.FolderUrl(), "keeper", "wrong");
     EXPECT_TRUE(Exists("p42.json"));

@@ -122,10 +122,12 @@ std::vector<nlohmann::json> HttpTestServer::RequestsTo(const std::string& path) 
     return out;
 }
 
-FtpTestServer::FtpTestServer(std::string user, std::string password) {
-    process_ = std::make_unique<ServerProcess>(
-        std::vector<std::string>{"/usr/bin/python3", (kHere / "ftp_server.py").string(), root_.Path().string(), user,
-                                 password, (logFolder_.Path() / "commands.log").string()});
+FtpTestServer::FtpTestServer(std::string user, std::string password, int sendLimit) {
+    std::vector<std::string> arguments{
+        "/usr/bin/python3", (kHere / "ftp_server.py").string(),           root_.Path().string(), user,
+        password,           (logFolder_.Path() / "commands.log").string()};
+    if (sendLimit > 0) arguments.push_back(std::to_string(sendLimit));
+    process_ = std::make_unique<ServerProcess>(std::move(arguments));
 }
 
 std::string FtpTestServer::FolderUrl() const {

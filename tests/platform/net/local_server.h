@@ -70,7 +70,8 @@ private:
 /// The FTP server with one account whose root is a temporary folder.
 class FtpTestServer {
 public:
-    FtpTestServer(std::string user, std::string password);
+    /// With a `sendLimit` (bytes a second) files are sent no faster.
+    FtpTestServer(std::string user, std::string password, int sendLimit = 0);
     std::string FolderUrl() const;
     const std::filesystem::path& Root() const { return root_.Path(); }
     /// The commands received so far, PASS masked.

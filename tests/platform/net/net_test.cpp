@@ -178,6 +178,31 @@ TEST_F(FtpClient, AMissingFileGivesStatus550AndADownloadLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(local_.Path() / "kept.json.part"));
 }
 
+TEST(FtpDownload, ATransferCutOffHalfwayLeavesTheLocalFileAsItWas) {
+    constexpr int kBytesASecond = 16 * 1024;
+    FtpTestServer slow("keeper", "s3cret-pw", kBytesASecond);
+    std::ofstream(slow.Root() / "big.json") << std::string(8 * kBytesASecond, 'x');
+    testing_net::TempFolder local;
+    const auto kept = local.Path() / "kept.json";
+    const auto partial = local.Path() / "kept.json.part";
+    std::ofstream(kept) << "local";
+    FtpReport down;
+    engine::Ftp::Download({slow.FolderUrl(), "big.json", "keeper", "s3cret-pw", 1.0}, kept, down.Receiver());
+    // Part of the file has come in before the time runs out.
+    bool sawPartial = false;
+    EXPECT_TRUE(PollUntil([&] {
+        sawPartial = sawPartial || std::filesystem::exists(partial);
+        return down.count > 0;
+    }));
+    down.Wait();
+    EXPECT_TRUE(sawPartial);
+    EXPECT_FALSE(down.last.ok);
+    std::stringstream text;
+    text << std::ifstream(kept).rdbuf();
+    EXPECT_EQ(text.str(), "local");
+    EXPECT_FALSE(std::filesystem::exists(partial));
+}
+
 TEST_F(FtpClient, ANameThatIsNotAPlainFileNameNeverReachesTheServer) {
     for (std::string name : {"../escape.json", "a/b.json", "x\r\nDELE p1.json", "..", ""}) {
         SCOPED_TRACE(name);

@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "economy/economy_fixture.h"
+#include "economy/shop/shop_data.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/popups/popup_message.h"
 #include "foundation/popups/popup_reward.h"
 #include "foundation/popups/shared_popup_templates.h"
 #include "foundation/text/localization_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "online/online_settings.h"
 #include "online/platform_services.h"
 #include "online/social/social_manager.h"
 #include "platform/graphics/sprite_library.h"
@@ -86,6 +88,19 @@ struct OptionsTest : economy_test::EconomyTest {
     }
 };
 
+TEST_F(OptionsTest, TheDeveloperButtonShowsOnlyWhenTheSettingsAskForIt) {
+    for (bool asked : {false, true}) {
+        online::OnlineSettings settings;
+        settings.developerPanel = asked;
+        online::OnlineSettings::Set(settings);
+        PopupOption* options = Options();
+        EXPECT_EQ(options->buttonCheat->ActiveSelf(), asked);
+        options->Close();
+        Frames(10);
+    }
+    online::OnlineSettings::Set({});
+}
+
 TEST_F(OptionsTest, SigningOutKeepsTheOwnersSaveInTheCloudThenSignsOut) {
     SignIn();
     DataManager::initionalUserID = "player-a";
@@ -111,6 +126,10 @@ TEST_F(OptionsTest, WithAnotherCloudRequestUnderWaySigningOutDoesNothing) {
 }
 
 TEST_F(OptionsTest, ASaveThatBelongsToSomeoneElseNeverReachesThisPlayersCloud) {
+    // The two saves that ask nothing: a real-money offer kept in the cloud at once, and the save before signing out.
+    ShopData offer;
+    offer.buy_type = BuyType::Cash;
+    offer.is_rebuy_able = true;
     SignIn();
     Games().CommitSavedGame("GameSaveFile", R"({"Gold":"5"})", nullptr);
     Frames(1);
@@ -118,6 +137,9 @@ TEST_F(OptionsTest, ASaveThatBelongsToSomeoneElseNeverReachesThisPlayersCloud) {
         SignIn();
         DataManager::initionalUserID = owner;
         DataManager::SAVEDATA("Gold", "900");
+        offer.SuccessPurchase(true);
+        Frames(5);
+        EXPECT_EQ(CloudText(), R"({"Gold":"5"})") << owner;
         Options()->OnClickSignOut();
         Frames(5);
         EXPECT_FALSE(social->isAuthenticated()) << owner;
@@ -126,6 +148,12 @@ TEST_F(OptionsTest, ASaveThatBelongsToSomeoneElseNeverReachesThisPlayersCloud) {
         SignIn();
         EXPECT_EQ(CloudText(), R"({"Gold":"5"})") << owner;
     }
+    // The owner's own purchase does reach the cloud.
+    DataManager::initionalUserID = "player-a";
+    DataManager::SAVEDATA("Marker", "owned");
+    offer.SuccessPurchase(true);
+    Frames(5);
+    EXPECT_NE(CloudText().find(R"("Marker":"owned")"), std::string::npos) << CloudText();
 }
 
 TEST_F(OptionsTest, TheLoadingCoverStaysUpOnlyWhileACloudRequestIsOut) {
