@@ -98,7 +98,10 @@ TEST_F(TabShopTest, ARowShowsWhatStandsBetweenThePlayerAndTheOffer) {
     video.daily_buy_count = 5;
     video.purchase_num = 2;
     video.daily_cooltime = Now().Date().AddDays(1).ToDateString();
-    Catalogue({soldOut, cooling, video}, {Good(11, MoneyType::Gold, 100)});
+    // Rebuyable but waiting on its pack's first offer: there is no time to count down to.
+    ShopData waiting = Offer(4, PackageType::Single, BuyType::LeaderFirst, {11}, 30);
+    waiting.is_rebuy_able = true;
+    Catalogue({soldOut, cooling, video, waiting}, {Good(11, MoneyType::Gold, 100)});
     Show(PackageType::Single);
 
     EXPECT_EQ(Cost(0), "");
@@ -106,10 +109,12 @@ TEST_F(TabShopTest, ARowShowsWhatStandsBetweenThePlayerAndTheOffer) {
     EXPECT_FALSE(Row(1).labelButtonDisable->GetObject().ActiveSelf());
     EXPECT_EQ(Cost(1), "00:30:00");
     EXPECT_EQ(Cost(2), "3 / 5");
+    EXPECT_EQ(Cost(3), "");
 
     clock.Advance(1);
     tab->Refresh();
     EXPECT_EQ(Cost(1), "00:29:59");
+    EXPECT_EQ(Cost(3), "");
 }
 
 TEST_F(TabShopTest, AHiddenTabKeepsTheDayCountOnTimeAndRedrawsWhenShown) {
