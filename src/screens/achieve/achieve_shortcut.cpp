@@ -6,7 +6,9 @@
 #include "economy/items/item.h"
 #include "economy/items/item_data.h"
 #include "economy/skills/skill.h"
+#include "economy/stages/dungeon_data.h"
 #include "forge_battle/forge/tab_reinforce.h"
+#include "forge_battle/side_view/side_view_manager.h"
 #include "forge_battle/town/town_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/ui/ui_manager.h"
@@ -134,10 +136,16 @@ TabCharacter* HeroPage() {
     return tab;
 }
 
-void DungeonTab() {
+/// The dungeon tab, and unless a dungeon is being played, the enter popup of the first dungeon `wanted` picks.
+template <class Pick>
+void DungeonTab(Pick wanted) {
     if (auto* town = Town()) town->OnClickTabDungeon();
-    // Unless the side view runs a dungeon, the dungeon's enter popup (the first endless dungeon, or the one of the
-    // row's stage group) opens here once the dungeon screens exist.
+    if (auto* side = SideViewManager::I(); side && side->isEnterDungeon()) return;
+    for (DungeonData& dungeon : DataManager::dungeon.dungeons.list)
+        if (wanted(dungeon)) {
+            if (auto* ui = UIManager::I()) ui->ShowDungeonEnterPopup(dungeon);
+            return;
+        }
 }
 
 }  // namespace
@@ -189,8 +197,12 @@ void AchieveItem::AchieveShortcut(const AchieveData& row) {
             return;
         case C::DungeonLevel:
         case C::DungeonPortal:
+            DungeonTab([](const DungeonData& d) { return d.type == DungeonType::Infinite; });
+            return;
         case C::DungeonClear:
-            DungeonTab();
+            DungeonTab([group = row.targetStageId](const DungeonData& d) {
+                return d.stage_group_id == group || d.normal_stage_group_id == group || d.boss_stage_group_id == group;
+            });
             return;
         case C::CharacterEquipItem:
             Forge();
