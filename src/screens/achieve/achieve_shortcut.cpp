@@ -1,5 +1,7 @@
 // Where each kind of achievement sends the player: a town tab, and for some a page or a popup of it.
 
+#include <algorithm>
+
 #include "economy/achieve/achieve.h"
 #include "economy/characters/character.h"
 #include "economy/inventory/inven.h"
@@ -18,6 +20,8 @@
 #include "screens/character/tab_character.h"
 #include "screens/character/tab_character_pages.h"
 #include "screens/delivery/tab_delivery.h"
+#include "screens/dungeon/dungeon_item.h"
+#include "screens/dungeon/tab_dungeon.h"
 #include "screens/inventory/popup_inven.h"
 #include "screens/skill/tab_skill.h"
 
@@ -137,15 +141,23 @@ TabCharacter* HeroPage() {
 }
 
 /// The dungeon tab, and unless a dungeon is being played, the enter popup of the first dungeon `wanted` picks.
+/// The dungeon's own row is pressed when the tab has it, so that a locked dungeon says why instead of opening.
 template <class Pick>
 void DungeonTab(Pick wanted) {
-    if (auto* town = Town()) town->OnClickTabDungeon();
+    auto* town = Town();
+    if (!town) return;
+    town->OnClickTabDungeon();
     if (auto* side = SideViewManager::I(); side && side->isEnterDungeon()) return;
-    for (DungeonData& dungeon : DataManager::dungeon.dungeons.list)
-        if (wanted(dungeon)) {
-            if (auto* ui = UIManager::I()) ui->ShowDungeonEnterPopup(dungeon);
-            return;
-        }
+    auto it =
+        std::find_if(DataManager::dungeon.dungeons.list.begin(), DataManager::dungeon.dungeons.list.end(), wanted);
+    if (it == DataManager::dungeon.dungeons.list.end()) return;
+    if (auto* tab = TabOf<TabDungeon>(town->tabDungeon))
+        for (const auto& ref : tab->Items())
+            if (DungeonItem* row = ref.TryGet(); row && row->data == &*it) {
+                row->OnClickEnter();
+                return;
+            }
+    if (auto* ui = UIManager::I()) ui->ShowDungeonEnterPopup(*it);
 }
 
 }  // namespace

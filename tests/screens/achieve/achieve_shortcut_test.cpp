@@ -185,9 +185,13 @@ TEST_F(AchieveShortcut, DungeonRowsOpenTheEnterPopupOfTheirDungeon) {
     // The enter popup shows the prices of the dungeon and portal levels.
     WriteTable("Dungeon_Reinforce",
                std::vector<std::vector<std::string>>(51, {"0", "0", "1", "0", "5", "1", "0", "7"}));
-    DataManager::dungeon.dungeons.list = {dungeon(1, DungeonType::Finite, 40, 41, 42),
-                                          dungeon(2, DungeonType::Infinite, 50, 0, 0),
-                                          dungeon(3, DungeonType::Infinite, 60, 0, 0)};
+    DataManager::dungeon.dungeons.list = {
+        dungeon(1, DungeonType::Finite, 40, 41, 42), dungeon(2, DungeonType::Infinite, 50, 0, 0),
+        dungeon(3, DungeonType::Infinite, 60, 0, 0), dungeon(4, DungeonType::Finite, 70, 0, 0)};
+    // The fourth opens with a quest not yet done: its shortcut says so, as the dungeon's own button does.
+    quest_test::SetAchievements({quest_test::Quest(9, AchieveType::Quest, C::NormalMonster, 10)});
+    DataManager::dungeon.dungeons.list[3].open_achieve_id = 9;
+    town->tabDungeon->Open();  // the rows for these dungeons
     struct Case {
         const char* what;
         AchieveData row;
@@ -196,10 +200,12 @@ TEST_F(AchieveShortcut, DungeonRowsOpenTheEnterPopupOfTheirDungeon) {
                  {"a portal", Row(C::DungeonPortal), 2},
                  {"a stage group", Row(C::DungeonClear), 3},
                  {"a boss stage group", Row(C::DungeonClear), 1},
-                 {"a group no dungeon has", Row(C::DungeonClear), 0}};
+                 {"a group no dungeon has", Row(C::DungeonClear), 0},
+                 {"a locked dungeon", Row(C::DungeonClear), 0}};
     cases[2].row.targetStageId = 60;
     cases[3].row.targetStageId = 42;
     cases[4].row.targetStageId = 99;
+    cases[5].row.targetStageId = 70;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         town->OnClickTabAchieve();
@@ -212,6 +218,7 @@ TEST_F(AchieveShortcut, DungeonRowsOpenTheEnterPopupOfTheirDungeon) {
                 p && !o->Destroyed() && p->state != BasePopup::STATE::CLOSE)
                 shown = p;
         EXPECT_EQ(shown && shown->data ? shown->data->id : 0, c.dungeon);
+        EXPECT_EQ(PopupOpen("Panel_Info"), c.row.targetStageId == 70);
         CloseEveryPopup();
     }
 }
