@@ -7,11 +7,13 @@
 #include "economy/shop/shop.h"
 #include "platform/core/date_time.h"
 #include "platform/core/templates.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
 #include "screens/hero_shop_fixture.h"
 #include "screens/shop/popup_shop.h"
+#include "screens/shop/popup_shop_list.h"
 #include "screens/shop/popup_shop_terms.h"
 #include "screens/shop/shop_item.h"
 #include "screens/shop/tab_shop_layout.h"
@@ -207,6 +209,28 @@ TEST_F(TabShopTest, TheShowcaseTurnsOnlyWithinItsPages) {
     popup->scrollItemList.clear();
     popup->OnClickNextItem();
     EXPECT_EQ(popup->SelectItemNum, 0);
+}
+
+TEST_F(TabShopTest, TheListPopupOpensEmptyAndItsButtonsOnlyReadTheirNumber) {
+    auto* popup = engine::Templates::Instantiate("Prefabs/Popups/Panel_ShopList", engine::Object::Create("Popups"))
+                      ->GetComponent<PopupShopList>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->grid);
+    popup->Open();
+    EXPECT_TRUE(popup->grid->GetObject().Children().empty());
+    const engine::BigInt ruby = Held(MoneyType::Ruby), gold = Held(MoneyType::Gold);
+    struct Case {
+        const char* name;
+        int number;
+    } cases[] = {{"BuyGold_3", 3}, {"Purchase0", 0}, {"Buy", -1}, {"", -1}};
+    for (const Case& c : cases) {
+        engine::Object* button = engine::Object::Create(c.name);
+        EXPECT_EQ(PopupShopList::ButtonNumber(*button), c.number) << c.name;
+        popup->ClickBuyGold(*button);
+        popup->ClickPurchase(*button);
+    }
+    EXPECT_EQ(Held(MoneyType::Ruby), ruby);
+    EXPECT_EQ(Held(MoneyType::Gold), gold);
 }
 
 TEST_F(TabShopTest, TheTermsButtonOpensTheTermsAndTheBackKeyClosesThem) {
