@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "economy/achieve/achieve.h"
+#include "economy/rewards/access_reward.h"
 #include "economy/shop/shop.h"
 #include "platform/core/date_time.h"
 #include "platform/core/templates.h"
@@ -142,6 +144,33 @@ TEST_F(TabShopTest, AHiddenTabKeepsTheDayCountOnTimeAndRedrawsWhenShown) {
     EXPECT_EQ(Cost(0), "24:00:00");                                 // not drawn while hidden
     tab->GetObject().SetActive(true);
     EXPECT_EQ(Cost(0), "5 / 5");
+}
+
+TEST_F(TabShopTest, ALoginOfferGivesHalfAnHoursAwayRewardAndFollowsItWhileHidden) {
+    // Of the time-away table's rows, only the first two reach half an hour: 100 gold, then 300 gold.
+    AccessReward& away = DataManager::access_reward;
+    away.datas.fill({0, 100000, 0, 999999});
+    away.datas[0] = {0, 1, 19, 1800};
+    DataManager::achieve.highStage = 5;
+    ShopData login = Offer(1, PackageType::Single, BuyType::Money, {11}, 10);
+    login.is_rebuy_able = true;
+    login.add_reward_type = AddRewardType::Login;
+    Catalogue({login}, {Good(11, MoneyType::Gold, 0)});
+    Show(PackageType::Single);
+    EXPECT_EQ(DataManager::shop.goods[0].goodsNum, 100);  // what a purchase grants
+    EXPECT_EQ(Row(0).labelRewardNum[0]->GetText(), "100");
+
+    tab->GetObject().SetActive(false);
+    away.datas[1] = {1, 1, 19, 1800};  // the later row of equal wait wins
+    tab->Refresh();                    // the second's tick while another tab is in front
+    EXPECT_EQ(DataManager::shop.goods[0].goodsNum, 300);
+    tab->GetObject().SetActive(true);
+    EXPECT_EQ(Row(0).labelRewardNum[0]->GetText(), "300");
+
+    DataManager::inven.GetMoney(MoneyType::Ruby).AddValue(10, false);
+    const engine::BigInt gold = Held(MoneyType::Gold);
+    Row(0).OnClickBuy();
+    EXPECT_EQ(Held(MoneyType::Gold), gold + engine::BigInt(300));
 }
 
 TEST_F(TabShopTest, AnOfferThatCannotBeBoughtOnlySaysSo) {
