@@ -6,8 +6,8 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 /usr/bin/python3 "$here/late_game_save.py" "$work/late.json"
-# Each purchase answers with a message popup, closed before the next page. The video page's offers need the ad
-# manager in the game scene; its purchase joins this script once that is placed.
+# Each purchase answers with a message popup, closed before the next page. A video offer pays once its card has
+# played to the end (five seconds), and then waits out its cool-down.
 cat >"$work/script.txt" <<'SCRIPT'
 start
 skip
@@ -36,6 +36,12 @@ tap Panel_Message/Body/Ok
 tap Tab_코스튬
 tap ShopItem_50002/Row/Buy
 tap Panel_Message/Body/Ok
+tap Tab_광고
+tap ShopItem_30001/Row/Buy
+wait 6
+expect Purchase complete
+tap Panel_Message/Body/Ok
+expect Wait
 save
 tap TabBar/Character
 tap Character/Evolve
@@ -54,7 +60,7 @@ bought = {r["id"] for r in json.loads(save["Shop"])["shopList"]["list"] if r["pu
 outfits = {r["id"] for r in json.loads(save["CostumeData"])["list"]}
 hero = json.loads(save["CharacterData"])["ObjectData"]
 wanted = {60001: "limited", 61001: "gear", 62001: "growth", 62002: "growth's first goal", 63001: "daily",
-          64001: "artifact", 20001: "single", 50002: "outfit"}
+          64001: "artifact", 20001: "single", 50002: "outfit", 30001: "video"}
 checks = [(offer in bought, f"the {page} offer was bought") for offer, page in wanted.items()]
 checks += [
     (172002 in outfits, "the bought outfit is owned"),
@@ -66,4 +72,4 @@ for why in failed:
     print("FAIL:", why)
 sys.exit(1 if failed else 0)
 PY
-echo "ok: an offer bought on each shop page, the hero evolved"
+echo "ok: an offer bought on each shop page, a video watched, the hero evolved"

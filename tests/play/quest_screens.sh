@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # By touches only: claims achievements and follows their shortcuts, delivers goods and crafts an outfit, then checks
-# the saves. Late in the game for the claims, the delivery and the craft; in a new game for a shortcut to a tab.
+# the saves. Late in the game for the claims, the delivery and the craft; in a new game for a shortcut to a tab;
+# further on for a dungeon mission's shortcut.
 set -u
 playtest=$1
 here=$(dirname "$0")
@@ -46,13 +47,36 @@ expect Every stroke also works on your orders
 wait 1
 save
 SCRIPT
+# Further on, a mission to clear the slime fields: its shortcut opens the dungeon's enter popup.
+/usr/bin/python3 - "$work/late.json" "$work/dungeon.json" <<'PY'
+import json, sys
+save = json.load(open(sys.argv[1]))
+achieve = json.loads(save["Achieve"])
+row = lambda id, done: {"saveValue": "0", "currentValue": "0", "id": id, "isDone": done, "isActive": not done}
+# The first mission is behind, the fields' mission is up, and the quest that opens the fields is done.
+achieve["achieveList"]["list"] = [row(2000001, True), row(2000022, False), row(3000011, True)]
+save["Achieve"] = json.dumps(achieve, separators=(",", ":"))
+json.dump(save, open(sys.argv[2], "w"))
+PY
+cat >"$work/dungeon.txt" <<'SCRIPT'
+start
+skip
+tap TabBar/Achieve
+tap Line_2000022/Row/Action
+expect Slime Fields
+tap Panel_DungeonEnter_Finite/Body/Enter
+wait 2
+save
+SCRIPT
 "$playtest" --save "$work/late.json" "$work/late.txt" >"$work/late.out" 2>"$work/err.txt" || {
     echo "FAIL: the late game's script stopped"; cat "$work/err.txt"; exit 1; }
 "$playtest" "$work/new.txt" >"$work/new.out" 2>"$work/err.txt" || {
     echo "FAIL: the new game's script stopped"; cat "$work/err.txt"; exit 1; }
-/usr/bin/python3 - "$work/late.out" "$work/new.out" <<'PY' || exit 1
+"$playtest" --save "$work/dungeon.json" "$work/dungeon.txt" >"$work/dungeon.out" 2>"$work/err.txt" || {
+    echo "FAIL: the dungeon mission's script stopped"; cat "$work/err.txt"; exit 1; }
+/usr/bin/python3 - "$work/late.out" "$work/new.out" "$work/dungeon.out" <<'PY' || exit 1
 import json, sys
-late, new = ([json.loads(l) for l in open(p) if l.startswith('{"')][-1] for p in sys.argv[1:])
+late, new, dungeon = ([json.loads(l) for l in open(p) if l.startswith('{"')][-1] for p in sys.argv[1:])
 def rows(save):
     return {r["id"]: r for r in json.loads(save["Achieve"])["achieveList"]["list"]}
 claimed, shortcuts = rows(late), rows(new)
@@ -65,6 +89,8 @@ checks = [
     (claimed[1006001]["isDone"], "the quest for two kinds of weapons was claimed"),
     (claimed[2000003]["saveValue"] == "1", "the late game's shortcut was counted"),
     (shortcuts[2000003]["saveValue"] == "1", "the new game's shortcut was counted"),
+    (rows(dungeon)[2000003]["saveValue"] == "1", "the dungeon mission's shortcut was counted"),
+    (json.loads(dungeon["Dungeon"])["list"][0]["enter_num"] == 1, "the slime fields were entered from it"),
     (delivered[1]["deliveryNum"] == 1, "the bread was delivered once"),
     (goods[151001]["reinforce"] == 0, "the bread basket starts again from level 0"),
     (recipes[1610]["itemIndex"] == 3, "the forester chain is finished"),
@@ -76,4 +102,4 @@ for why in failed:
     print("FAIL:", why)
 sys.exit(1 if failed else 0)
 PY
-echo "ok: achievements claimed and followed, goods delivered, an outfit crafted and worn"
+echo "ok: achievements claimed and followed (to a bag, the orders and a dungeon), goods delivered, an outfit crafted and worn"

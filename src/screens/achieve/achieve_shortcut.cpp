@@ -1,12 +1,16 @@
 // Where each kind of achievement sends the player: a town tab, and for some a page or a popup of it.
 
+#include <algorithm>
+
 #include "economy/achieve/achieve.h"
 #include "economy/characters/character.h"
 #include "economy/inventory/inven.h"
 #include "economy/items/item.h"
 #include "economy/items/item_data.h"
 #include "economy/skills/skill.h"
+#include "economy/stages/dungeon_data.h"
 #include "forge_battle/forge/tab_reinforce.h"
+#include "forge_battle/side_view/side_view_manager.h"
 #include "forge_battle/town/town_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/ui/ui_manager.h"
@@ -16,6 +20,8 @@
 #include "screens/character/tab_character.h"
 #include "screens/character/tab_character_pages.h"
 #include "screens/delivery/tab_delivery.h"
+#include "screens/dungeon/dungeon_item.h"
+#include "screens/dungeon/tab_dungeon.h"
 #include "screens/inventory/popup_inven.h"
 #include "screens/skill/tab_skill.h"
 
@@ -134,10 +140,24 @@ TabCharacter* HeroPage() {
     return tab;
 }
 
-void DungeonTab() {
-    if (auto* town = Town()) town->OnClickTabDungeon();
-    // Unless the side view runs a dungeon, the dungeon's enter popup (the first endless dungeon, or the one of the
-    // row's stage group) opens here once the dungeon screens exist.
+/// The dungeon tab, and unless a dungeon is being played, the enter popup of the first dungeon `wanted` picks.
+/// The dungeon's own row is pressed when the tab has it, so that a locked dungeon says why instead of opening.
+template <class Pick>
+void DungeonTab(Pick wanted) {
+    auto* town = Town();
+    if (!town) return;
+    town->OnClickTabDungeon();
+    if (auto* side = SideViewManager::I(); side && side->isEnterDungeon()) return;
+    auto it =
+        std::find_if(DataManager::dungeon.dungeons.list.begin(), DataManager::dungeon.dungeons.list.end(), wanted);
+    if (it == DataManager::dungeon.dungeons.list.end()) return;
+    if (auto* tab = TabOf<TabDungeon>(town->tabDungeon))
+        for (const auto& ref : tab->Items())
+            if (DungeonItem* row = ref.TryGet(); row && row->data == &*it) {
+                row->OnClickEnter();
+                return;
+            }
+    if (auto* ui = UIManager::I()) ui->ShowDungeonEnterPopup(*it);
 }
 
 }  // namespace
@@ -189,8 +209,12 @@ void AchieveItem::AchieveShortcut(const AchieveData& row) {
             return;
         case C::DungeonLevel:
         case C::DungeonPortal:
+            DungeonTab([](const DungeonData& d) { return d.type == DungeonType::Infinite; });
+            return;
         case C::DungeonClear:
-            DungeonTab();
+            DungeonTab([group = row.targetStageId](const DungeonData& d) {
+                return d.stage_group_id == group || d.normal_stage_group_id == group || d.boss_stage_group_id == group;
+            });
             return;
         case C::CharacterEquipItem:
             Forge();

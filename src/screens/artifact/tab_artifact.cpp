@@ -28,6 +28,7 @@ using namespace screen_bind;
 namespace {
 
 constexpr float kPercent = 100;
+constexpr const char* kBlessingFull = "MAX";
 
 }  // namespace
 
@@ -127,11 +128,14 @@ void TabArtifact::UpdateDivine() {
     const DivineBlessData* bless = artifact.GetDivineData();
     SetSprite(divineIcon, bless ? bless->iconImage : std::string());
     SetText(divineDesc, artifact.divine.empty() ? std::string() : Text(artifact.divine.front().descid));
+    // Past the last row there is no level left to fill towards: the first row's need would show a false bar.
+    const bool top = !artifact.divine.empty() && artifact.divineLevel >= int(artifact.divine.size());
     const float need = bless && bless->needExp > 0 ? float(bless->needExp) : 0;
-    const float fill = need > 0 ? float(artifact.divineExp) / need : 0;
+    const float fill = top ? 1.0f : need > 0 ? float(artifact.divineExp) / need : 0;
     if (auto* bar = divineExpSlider.TryGet()) bar->SetValue(fill);
-    SetText(divineExp, engine::FormatText("{0} ({1}%)", artifact.divineExp,
-                                          engine::RoundToInt<int64_t>(std::min(fill, 1.0f) * kPercent)));
+    SetText(divineExp, top ? std::string(kBlessingFull)
+                           : engine::FormatText("{0} ({1}%)", artifact.divineExp,
+                                                engine::RoundToInt<int64_t>(std::min(fill, 1.0f) * kPercent)));
 }
 
 void TabArtifact::UpdateAdvanced() {

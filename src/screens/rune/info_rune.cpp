@@ -9,6 +9,7 @@
 #include "screens/rune/rune_item.h"
 #include "screens/rune/rune_text.h"
 #include "screens/skill/screen_bind.h"
+#include "screens/skill/skill_texts.h"
 
 using namespace screen_bind;
 
@@ -29,7 +30,7 @@ void InfoRune::UpdateInfo() {
         SetText(labelName, engine::FormatText("{0} {1} +{2}", ResourceManager::GetColoredGradeName(base->grade),
                                               Text(base->nameid), rune->reinforceCount));
     SetText(labelDesc, base ? Text(base->descid) : std::string());
-    SetText(labelState, Text(rune->IsEquiped() ? Text_UI_Equip : Text_UI_Acquired));
+    SetText(labelState, Text(rune->IsEquiped() ? int32_t(Text_Rune_Worn) : int32_t(Text_UI_Acquired)));
     for (size_t k = 0; k < labelAbility.size() && k < rune->abilityValue.size(); ++k)
         SetText(labelAbility[k], rune_text::AbilityLine(*rune, int(k)));
     SetText(labelPercent, engine::FormatText("{0}%", rune_text::Quality(*rune)));

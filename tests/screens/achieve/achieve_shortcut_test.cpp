@@ -7,6 +7,7 @@
 #include "economy/inventory/inven.h"
 #include "economy/items/item.h"
 #include "economy/skills/skill.h"
+#include "economy/stages/dungeon_data.h"
 #include "foundation/popups/base_popup.h"
 #include "platform/core/object.h"
 #include "screens/achieve/achieve_item.h"
@@ -14,6 +15,7 @@
 #include "screens/character/tab_character_pages.h"
 #include "screens/delivery/quest_tabs_fixture.h"
 #include "screens/delivery/tab_delivery.h"
+#include "screens/dungeon/popup_dungeon_enter.h"
 #include "screens/inventory/popup_inven.h"
 #include "screens/skill/tab_skill.h"
 
@@ -168,6 +170,57 @@ TEST_F(AchieveShortcut, SkillAndCharacterRowsTurnToTheirPages) {
     AchieveItem::AchieveShortcut(Row(C::CharacterEquipItem));
     EXPECT_EQ(characters.tabType, MainSkillType::Character);
     EXPECT_EQ(characters.character->pageNum, 0);
+}
+
+TEST_F(AchieveShortcut, DungeonRowsOpenTheEnterPopupOfTheirDungeon) {
+    auto dungeon = [](int id, DungeonType type, int group, int normal, int boss) {
+        DungeonData d;
+        d.id = id;
+        d.type = type;
+        d.stage_group_id = group;
+        d.normal_stage_group_id = normal;
+        d.boss_stage_group_id = boss;
+        return d;
+    };
+    // The enter popup shows the prices of the dungeon and portal levels.
+    WriteTable("Dungeon_Reinforce",
+               std::vector<std::vector<std::string>>(51, {"0", "0", "1", "0", "5", "1", "0", "7"}));
+    DataManager::dungeon.dungeons.list = {
+        dungeon(1, DungeonType::Finite, 40, 41, 42), dungeon(2, DungeonType::Infinite, 50, 0, 0),
+        dungeon(3, DungeonType::Infinite, 60, 0, 0), dungeon(4, DungeonType::Finite, 70, 0, 0)};
+    // The fourth opens with a quest not yet done: its shortcut says so, as the dungeon's own button does.
+    quest_test::SetAchievements({quest_test::Quest(9, AchieveType::Quest, C::NormalMonster, 10)});
+    DataManager::dungeon.dungeons.list[3].open_achieve_id = 9;
+    town->tabDungeon->Open();  // the rows for these dungeons
+    struct Case {
+        const char* what;
+        AchieveData row;
+        int dungeon;  // 0: no popup
+    } cases[] = {{"a dungeon level: the first endless one", Row(C::DungeonLevel), 2},
+                 {"a portal", Row(C::DungeonPortal), 2},
+                 {"a stage group", Row(C::DungeonClear), 3},
+                 {"a boss stage group", Row(C::DungeonClear), 1},
+                 {"a group no dungeon has", Row(C::DungeonClear), 0},
+                 {"a locked dungeon", Row(C::DungeonClear), 0}};
+    cases[2].row.targetStageId = 60;
+    cases[3].row.targetStageId = 42;
+    cases[4].row.targetStageId = 99;
+    cases[5].row.targetStageId = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        town->OnClickTabAchieve();
+        AchieveItem::AchieveShortcut(c.row);
+        Frames(3);
+        EXPECT_EQ(Front(), town->tabDungeon.TryGet());
+        const PopupDungeonEnter* shown = nullptr;
+        for (engine::Object* o : ui->PopupParent->GetObject().Children())
+            if (auto* p = o->GetComponent<PopupDungeonEnter>();
+                p && !o->Destroyed() && p->state != BasePopup::STATE::CLOSE)
+                shown = p;
+        EXPECT_EQ(shown && shown->data ? shown->data->id : 0, c.dungeon);
+        EXPECT_EQ(PopupOpen("Panel_Info"), c.row.targetStageId == 70);
+        CloseEveryPopup();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "screens/achieve/achieve_item.h"
 #include "screens/delivery/tab_delivery.h"
 #include "screens/delivery/quest_tabs_fixture.h"
+#include "screens/tutorial/tutorial_behaviour.h"
 
 namespace {
 
@@ -44,12 +45,23 @@ TEST_F(AchieveTab, AThousandRowsMakeWidgetsOnlyForTheLinesInView) {
     EXPECT_EQ(tab().firstItem->targetId, 1);
     EXPECT_TRUE(tab().firstItem->GetObject().ActiveSelf());
     EXPECT_FALSE(tab().list->RowFor(1)->FindChild("Row")->ActiveSelf());
+    AchieveItem* first = tab().firstItem.Get();
+    auto* target = first->Button->GetObject().GetComponent<TutorialBehaviour>();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->orderType, TutorialOrderType::TabAchieve_Shortcut);
 
     tab().list->ScrollToIndex(1001, true);
     Frames(1);
     ASSERT_NE(Widget(1000), nullptr);
     EXPECT_EQ(Widget(1000)->order, 1001);
     EXPECT_LE(tab().list->PoolSize(), pool + 1);  // a line more while the view stands between two
+    // Scrolled back, the first row is still the widget the tutorial points at, not a pooled line bound to it.
+    tab().list->ScrollToIndex(0, true);
+    Frames(1);
+    EXPECT_EQ(Widget(1), first);
+    EXPECT_EQ(first->targetId, 1);
+    EXPECT_EQ(first->Button->GetObject().GetComponent<TutorialBehaviour>(), target);
+    EXPECT_FALSE(tab().list->RowFor(1)->FindChild("Row")->ActiveSelf());
 }
 
 TEST_F(AchieveTab, AHiddenTabRedrawsWhenShownWhileItsClockRunsOnTime) {

@@ -5,6 +5,7 @@
 #include "economy/items/item_data.h"
 #include "foundation/popups/popup_item_reward.h"
 #include "foundation/text/ui_text_key.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/recycled_list.h"
 #include "platform/ui/toggle.h"
 #include "screens/artifact/artifact_item.h"
@@ -155,6 +156,13 @@ TEST_F(ArtifactTab, TheBlessingListMarksTheLevelsReached) {
     EXPECT_NE(text.find("\n[CCCCCC]LV.3 Attack +5%"), std::string::npos);
     EXPECT_EQ(text.find("LV.1"), std::string::npos) << "a level without a skill has no line";
     EXPECT_NE(text.back(), '\n');
+
+    // Every row passed: the bar stands full instead of filling towards the first row's need again.
+    DataManager::artifact.divineLevel = 6;
+    DataManager::artifact.divineExp = 250;
+    tab->UpdateDivine();
+    EXPECT_EQ(tab->divineExp->GetText(), "MAX");
+    EXPECT_FLOAT_EQ(tab->divineExpSlider->Value(), 1.0f);
 }
 
 }  // namespace

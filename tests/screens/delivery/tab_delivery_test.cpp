@@ -67,10 +67,16 @@ TEST_F(DeliveryTab, GoodsAtTheTopAreDeliveredUntilTheDaysLimit) {
     Press(Order().buttonDeliveryComplete);
     EXPECT_TRUE(PopupOpen("Panel_Info"));
 
-    SetNow(engine::DateTime(2026, 3, 2, 5, 0, 1));  // the next day's reset runs on the next broadcast
+    // The next day's reset runs on the next broadcast, even while another tab is in front; the row redraws when
+    // the tab is shown again.
+    town->OnClickTabAchieve();
+    SetNow(engine::DateTime(2026, 3, 2, 5, 0, 1));
     input().Refresh();
-    EXPECT_TRUE(Shown(Order().buttonDelivery));
+    EXPECT_EQ(DataManager::delivery.items.list.at(0).deliveryNum, 0);
     EXPECT_EQ(Goods().reinforce, 0);
+    town->OnClickTabDelivery();
+    EXPECT_TRUE(Shown(Order().buttonDelivery));
+    EXPECT_FALSE(Shown(Order().buttonDeliveryComplete));
 }
 
 TEST_F(DeliveryTab, AnOutfitIsCraftedByRankingUpItsMaterialsRowByRow) {

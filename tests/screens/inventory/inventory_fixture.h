@@ -101,6 +101,7 @@ struct InventoryTest : economy_test::EconomyTest {
         const std::pair<int, const char*> texts[] = {
             {100024, "Equip"},
             {100025, "Unequip"},
+            {101504, "Worn"},
             {100175, "None"},
             {100205, "Not owned"},
             {100206, "Cannot level"},

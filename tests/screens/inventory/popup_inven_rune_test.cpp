@@ -105,10 +105,13 @@ TEST_F(RunePopupTest, RunesSortByGradeAndTheWornOneIsSelectedFirst) {
     EXPECT_NE(DataManager::LOADDATA("RuneData", "", false), "");
     EXPECT_EQ(popup->labelEquip->GetText(), "Unequip");
     EXPECT_FALSE(popup->equipRuneInfo->GetObject().ActiveSelf());  // the selected one is the worn one
+    EXPECT_EQ(popup->selectRuneInfo->labelState->GetText(), "Worn");
 
     popup->ClickRune(*popup->runeSlotList[0]);
     EXPECT_TRUE(popup->equipRuneInfo->GetObject().ActiveSelf());
     EXPECT_EQ(popup->labelEquip->GetText(), "Equip");
+    EXPECT_EQ(popup->selectRuneInfo->labelState->GetText(), "Owned");
+    EXPECT_EQ(popup->equipRuneInfo->labelState->GetText(), "Worn");
     popup->ClickEquip();
     EXPECT_EQ(DataManager::character.runeTrianglePK, 2);
     EXPECT_EQ(popup->iconEquip->Parent(), &popup->runeSlotList[0]->GetObject());

@@ -4,14 +4,18 @@
 
 #include <vector>
 
+#include "economy/achieve/achieve.h"
+#include "economy/rewards/access_reward.h"
 #include "economy/shop/shop.h"
 #include "platform/core/date_time.h"
 #include "platform/core/templates.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
 #include "screens/hero_shop_fixture.h"
 #include "screens/shop/popup_shop.h"
+#include "screens/shop/popup_shop_list.h"
 #include "screens/shop/popup_shop_terms.h"
 #include "screens/shop/shop_item.h"
 #include "screens/shop/tab_shop_layout.h"
@@ -98,7 +102,10 @@ TEST_F(TabShopTest, ARowShowsWhatStandsBetweenThePlayerAndTheOffer) {
     video.daily_buy_count = 5;
     video.purchase_num = 2;
     video.daily_cooltime = Now().Date().AddDays(1).ToDateString();
-    Catalogue({soldOut, cooling, video}, {Good(11, MoneyType::Gold, 100)});
+    // Rebuyable but waiting on its pack's first offer: there is no time to count down to.
+    ShopData waiting = Offer(4, PackageType::Single, BuyType::LeaderFirst, {11}, 30);
+    waiting.is_rebuy_able = true;
+    Catalogue({soldOut, cooling, video, waiting}, {Good(11, MoneyType::Gold, 100)});
     Show(PackageType::Single);
 
     EXPECT_EQ(Cost(0), "");
@@ -106,10 +113,12 @@ TEST_F(TabShopTest, ARowShowsWhatStandsBetweenThePlayerAndTheOffer) {
     EXPECT_FALSE(Row(1).labelButtonDisable->GetObject().ActiveSelf());
     EXPECT_EQ(Cost(1), "00:30:00");
     EXPECT_EQ(Cost(2), "3 / 5");
+    EXPECT_EQ(Cost(3), "");
 
     clock.Advance(1);
     tab->Refresh();
     EXPECT_EQ(Cost(1), "00:29:59");
+    EXPECT_EQ(Cost(3), "");
 }
 
 TEST_F(TabShopTest, AHiddenTabKeepsTheDayCountOnTimeAndRedrawsWhenShown) {
@@ -135,6 +144,33 @@ TEST_F(TabShopTest, AHiddenTabKeepsTheDayCountOnTimeAndRedrawsWhenShown) {
     EXPECT_EQ(Cost(0), "24:00:00");                                 // not drawn while hidden
     tab->GetObject().SetActive(true);
     EXPECT_EQ(Cost(0), "5 / 5");
+}
+
+TEST_F(TabShopTest, ALoginOfferGivesHalfAnHoursAwayRewardAndFollowsItWhileHidden) {
+    // Of the time-away table's rows, only the first two reach half an hour: 100 gold, then 300 gold.
+    AccessReward& away = DataManager::access_reward;
+    away.datas.fill({0, 100000, 0, 999999});
+    away.datas[0] = {0, 1, 19, 1800};
+    DataManager::achieve.highStage = 5;
+    ShopData login = Offer(1, PackageType::Single, BuyType::Money, {11}, 10);
+    login.is_rebuy_able = true;
+    login.add_reward_type = AddRewardType::Login;
+    Catalogue({login}, {Good(11, MoneyType::Gold, 0)});
+    Show(PackageType::Single);
+    EXPECT_EQ(DataManager::shop.goods[0].goodsNum, 100);  // what a purchase grants
+    EXPECT_EQ(Row(0).labelRewardNum[0]->GetText(), "100");
+
+    tab->GetObject().SetActive(false);
+    away.datas[1] = {1, 1, 19, 1800};  // the later row of equal wait wins
+    tab->Refresh();                    // the second's tick while another tab is in front
+    EXPECT_EQ(DataManager::shop.goods[0].goodsNum, 300);
+    tab->GetObject().SetActive(true);
+    EXPECT_EQ(Row(0).labelRewardNum[0]->GetText(), "300");
+
+    DataManager::inven.GetMoney(MoneyType::Ruby).AddValue(10, false);
+    const engine::BigInt gold = Held(MoneyType::Gold);
+    Row(0).OnClickBuy();
+    EXPECT_EQ(Held(MoneyType::Gold), gold + engine::BigInt(300));
 }
 
 TEST_F(TabShopTest, AnOfferThatCannotBeBoughtOnlySaysSo) {
@@ -202,6 +238,28 @@ TEST_F(TabShopTest, TheShowcaseTurnsOnlyWithinItsPages) {
     popup->scrollItemList.clear();
     popup->OnClickNextItem();
     EXPECT_EQ(popup->SelectItemNum, 0);
+}
+
+TEST_F(TabShopTest, TheListPopupOpensEmptyAndItsButtonsOnlyReadTheirNumber) {
+    auto* popup = engine::Templates::Instantiate("Prefabs/Popups/Panel_ShopList", engine::Object::Create("Popups"))
+                      ->GetComponent<PopupShopList>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->grid);
+    popup->Open();
+    EXPECT_TRUE(popup->grid->GetObject().Children().empty());
+    const engine::BigInt ruby = Held(MoneyType::Ruby), gold = Held(MoneyType::Gold);
+    struct Case {
+        const char* name;
+        int number;
+    } cases[] = {{"BuyGold_3", 3}, {"Purchase0", 0}, {"Buy", -1}, {"", -1}};
+    for (const Case& c : cases) {
+        engine::Object* button = engine::Object::Create(c.name);
+        EXPECT_EQ(PopupShopList::ButtonNumber(*button), c.number) << c.name;
+        popup->ClickBuyGold(*button);
+        popup->ClickPurchase(*button);
+    }
+    EXPECT_EQ(Held(MoneyType::Ruby), ruby);
+    EXPECT_EQ(Held(MoneyType::Gold), gold);
 }
 
 TEST_F(TabShopTest, TheTermsButtonOpensTheTermsAndTheBackKeyClosesThem) {
