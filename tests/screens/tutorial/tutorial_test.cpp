@@ -345,6 +345,32 @@ TEST_F(TutorialTest, TheSkipButtonAnswersWhileAStepLooksForItsTargetOrBlocks) {
     EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Ruby).Get(), ruby) << "skipping pays nothing";
 }
 
+// The skip button belongs to the message box: wherever the box goes to keep clear of the lit window, the button is
+// inside it, so it never covers what the screen shows around the box.
+TEST_F(TutorialTest, TheSkipButtonStaysInsideTheMessageBoxWhereverTheBoxGoes) {
+    Load({{101, 1, Order::TabAchieve}, {102, 1, Order::TabCharacter}});
+    engine::Object* high = Target("High", Order::TabAchieve, {0, 420});
+    Target("Low", Order::TabCharacter, {0, -420});
+    TutorialManager::CheckPlayableTutorial();
+    auto rect = [](engine::Object* o) {
+        auto c = o->GetComponent<engine::Widget>()->WorldCorners();
+        return std::pair{glm::min(c[0], c[2]), glm::max(c[0], c[2])};
+    };
+    std::vector<float> boxHeights;
+    for (int step = 0; step < 2; ++step) {
+        Frame();
+        ASSERT_EQ(Index(), step);
+        const auto [boxLow, boxHigh] = rect(&runner->messageBox->GetObject());
+        const auto [skipLow, skipHigh] = rect(Skip());
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(skipLow, boxLow)) && glm::all(glm::lessThanEqual(skipHigh, boxHigh)))
+            << "step " << step << ": the skip button spans " << skipLow.y << ".." << skipHigh.y << ", the box "
+            << boxLow.y << ".." << boxHigh.y;
+        boxHeights.push_back(boxLow.y);
+        if (step == 0) Tap(high);
+    }
+    EXPECT_NE(boxHeights[0], boxHeights[1]) << "the box moved away from the high target and back";
+}
+
 TEST_F(TutorialTest, SkippingAGroupEndsItsWaitsSoTheyCannotMoveTheNextGroupOn) {
     Load({{101, 1, Order::WaitForTouch},
           {102, 1, Order::WaitForSeconds},
