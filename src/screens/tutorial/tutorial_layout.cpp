@@ -2,6 +2,7 @@
 
 #include "foundation/text/localized_text.h"
 #include "foundation/text/ui_text_key.h"
+#include "foundation/ui/scaler.h"
 #include "platform/ui/button.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/kit_parts.h"
@@ -151,6 +152,8 @@ void BuildMessageBox(engine::Object* panel, TutorialManager& runner, TutorialOve
 void BuildTutorial(engine::Object* uiRoot) {
     engine::Object* panel = engine::Object::Create("Tutorial", uiRoot);
     panel->AddComponent<engine::Panel>()->depth = kOverlayDepth;
+    // Shrinks with the interface on screens narrower than the layout, so the box keeps to the screen.
+    Scaler::Attach(panel, Scaler::Pin::Centre);
     auto* runner = panel->AddComponent<TutorialManager>();
     auto* look = panel->AddComponent<TutorialOverlay>();
     runner->panel = panel->GetRef();
