@@ -27,7 +27,7 @@ fail() {
 # The window's size and where its controls are, in its own pixels.
 readonly width=640 height=1138
 readonly sign_in="435 693" tab_forge="41 1094" tab_shop="441 1094" quit_ok="430 685"
-readonly tutorial_skip="538 164"  # over the battle's tap area once no tutorial plays
+readonly tutorial_skip="538 420"  # the box's bottom row; over the battle's tap area once no tutorial plays
 readonly tabs_area="640x520+0+520"  # between the side view and the tab bar
 
 Xvfb -displayfd 3 -screen 0 1024x1280x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &

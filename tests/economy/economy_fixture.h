@@ -157,6 +157,24 @@ struct EconomyTest : ::testing::Test {
         DataXls::SetDataFolder(dir.string());
     }
 
+    /// Writes the texts table, each text in US English only.
+    void WriteTextTable(const std::map<int, std::string>& texts) {
+        std::ofstream f(dir / "table" / "String_Kelvand.json", std::ios::binary);
+        f << R"({"Datas": [)";
+        const char* separator = "";
+        for (const auto& [id, text] : texts) {
+            std::string quoted;
+            for (char c : text) {
+                if (c == '"' || c == '\\') quoted += '\\';
+                quoted += c;
+            }
+            f << separator << R"({"ID": )" << id << R"(, "KR": "", "JP": "", "US": ")" << quoted
+              << R"(", "CN": "", "TW": ""})";
+            separator = ",";
+        }
+        f << "]}";
+    }
+
     /// The "Item" table: the given rows, padded to the row count the game reads with unowned, unsold rows.
     void WriteItems(std::vector<std::vector<std::string>> rows) {
         for (int id = 900000; rows.size() < 590; ++id)

@@ -3,6 +3,7 @@ pay, so that a script checks a wallet against the rules and not against a number
 import csv
 import json
 import os
+import sys
 
 RANKS_GROUP_COLUMN, REWARD_COLUMN = 2, 36
 
@@ -66,6 +67,12 @@ class Tables:
         group = self.dungeon(dungeon_id)["group"]
         ids = {r[REWARD_COLUMN] for r in self.stage_rows(group)}
         return [(int(r[15]), int(r[16])) for r in self.rows("Reward") if r[0] in ids]
+
+
+def begin():
+    """The player and the work folder the checks were given, and the player's tables."""
+    playtest, work = sys.argv[1:3]
+    return playtest, work, Tables(playtest)
 
 
 def outputs(path):

@@ -6,17 +6,12 @@
 set -u
 playtest=$1
 here=$(dirname "$0")
-work=${KEEP:-$(mktemp -d)}
-[ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
+. "$here/dungeon_runs.sh"
 save() { /usr/bin/python3 "$here/dungeon_save.py" "$work/$1.json" "${@:2}"; }
 save new
 save strong --spirit-level 30
 save weak --best-floor 12
 
-run() {  # run NAME SAVE: plays $work/NAME.txt from SAVE, output in $work/NAME.out
-    "$playtest" --no-draw --save "$work/$2.json" "$work/$1.txt" >"$work/$1.out" 2>"$work/$1.err" || {
-        echo "FAIL: the $1 script stopped"; cat "$work/$1.err"; exit 1; }
-}
 enter='start
 skip
 save
@@ -26,26 +21,17 @@ tap Panel_DungeonEnter_Finite/Body/Enter
 wait 1'
 # The spirit walks into the room's middle, then back and forth across it, standing between steps so that it
 # strikes whatever comes in reach; then it walks down to the back door.
-patrol='drag 320,600 320,700 1.2
-wait 4
-drag 320,600 220,600 0.6
-wait 3
-drag 320,600 420,600 1.2
-wait 3
-drag 320,600 220,600 0.6
-wait 3
-drag 320,600 220,600 0.6
-wait 3
-drag 320,600 420,600 1.2
-wait 3
-drag 320,600 220,600 0.6
-wait 3
-drag 320,600 220,600 0.6
-wait 3
-drag 320,600 420,600 1.2
-wait 3
-drag 320,600 220,600 0.6
-wait 3'
+patrol=$(
+    echo "drag 320,600 320,700 1.2"
+    echo "wait 4"
+    for way in left right left left right left left right left; do
+        case $way in
+        left) echo "drag 320,600 220,600 0.6" ;;
+        right) echo "drag 320,600 420,600 1.2" ;;  # from the left wall across the room
+        esac
+        echo "wait 3"
+    done
+)
 leave='tree
 save
 tap Panel_DungeonExit/Body/Exit
@@ -119,13 +105,11 @@ $leave
 SCRIPT
 run front strong
 
-CHECKS="$here" /usr/bin/python3 - "$playtest" "$work" <<'PY' || exit 1
+check_runs <<'PY' || exit 1
 import os, sys
-sys.path.insert(0, os.environ["CHECKS"])
-from dungeon_checks import Tables, Checks, outputs, wallet, dungeon, record, texts, short_amount
+from dungeon_checks import begin, Checks, outputs, wallet, dungeon, record, texts, short_amount
 
-playtest, work = sys.argv[1:3]
-tables = Tables(playtest)
+playtest, work, tables = begin()
 GOLD, JELLY, MEDAL = 5, 6, 7  # the Reward table's fixed currency columns
 failures = 0
 

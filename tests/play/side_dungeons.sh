@@ -6,15 +6,10 @@
 set -u
 playtest=$1
 here=$(dirname "$0")
-work=${KEEP:-$(mktemp -d)}
-[ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
+. "$here/dungeon_runs.sh"
 /usr/bin/python3 "$here/late_game_save.py" "$work/late.json"
 /usr/bin/python3 "$here/dungeon_save.py" "$work/starter.json" --spirit-level 30
 
-run() {  # run NAME SAVE: plays $work/NAME.txt from SAVE, output in $work/NAME.out
-    "$playtest" --no-draw --save "$work/$2.json" "$work/$1.txt" >"$work/$1.out" 2>"$work/$1.err" || {
-        echo "FAIL: the $1 script stopped"; cat "$work/$1.err"; exit 1; }
-}
 result='tree
 save
 tap Panel_DungeonExit/Body/Exit
@@ -84,13 +79,11 @@ $yard
 SCRIPT
 run yard late
 
-CHECKS="$here" /usr/bin/python3 - "$playtest" "$work" <<'PY' || exit 1
+check_runs <<'PY' || exit 1
 import os, sys
-sys.path.insert(0, os.environ["CHECKS"])
-from dungeon_checks import Tables, Checks, outputs, wallet, dungeon, record, texts
+from dungeon_checks import begin, Checks, outputs, wallet, dungeon, record, texts
 
-playtest, work = sys.argv[1:3]
-tables = Tables(playtest)
+playtest, work, tables = begin()
 CRYSTAL = 8  # the Reward table's fixed crystal column
 cave = tables.dungeon(2)["group"]
 failures = 0

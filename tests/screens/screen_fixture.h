@@ -40,16 +40,7 @@ struct ScreenTest : economy_test::EconomyTest {
     }
     /// Writes the texts (US only), then makes the managers and registers the templates.
     void StartScreens(const std::map<int, std::string>& texts = {}) {
-        std::ofstream f(dir / "table" / "String_Kelvand.json");
-        f << R"({"Datas": [)";
-        bool first = true;
-        for (const auto& [id, text] : texts) {
-            f << (first ? "" : ",") << R"({"ID": )" << id << R"(, "KR": "", "JP": "", "US": ")" << text
-              << R"(", "CN": "", "TW": ""})";
-            first = false;
-        }
-        f << "]}";
-        f.close();
+        WriteTextTable(texts);
         engine::Object::Create("Texts")->AddComponent<LocalizationManager>();
         input = engine::Object::Create("Input")->AddComponent<InputManager>();
         ui = engine::Object::Create("UI")->AddComponent<UIManager>();

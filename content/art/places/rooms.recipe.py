@@ -131,11 +131,34 @@ def title_logo():
 
 # ---- forge --------------------------------------------------------------------------------------------------
 
+FORGE_BRICK = ("#2c1c1c", "#4a3030", "#6c4840")
+FORGE_BRICK_SIZE = (48, 24)
+
+
+def _forge_wall(s, left, width):
+    """The forge's brick wall from `left` (a whole number of bricks from the room's edge, so the courses meet), with
+    the soot at its top."""
+    _bricks(s, left, -420, width, 420, FORGE_BRICK, *FORGE_BRICK_SIZE)
+    shade = s.gradient([(0, "#140810", 0.6), (1, "#140810", 0)])
+    s.add(f'<rect x="{left}" y="-420" width="{width}" height="120" fill="{shade}"/>')
+
+
+def _forge_floor(s, left, width):
+    floor = s.gradient([(0, "#3c2820"), (1, "#241812")])
+    s.add(f'<rect x="{left}" y="-30" width="{width}" height="30" fill="{floor}"/>')
+
+
+def forge_wall():
+    """The bare wall and floor behind the room, three bricks wider on each side: squat screens show more of it."""
+    s = Sprite("forge_wall", (-464, -420, 464, 0))
+    _forge_wall(s, -464, 928)
+    _forge_floor(s, -464, 928)
+    return s.svg()
+
+
 def forge_back():
     s = Sprite("forge_back", (-320, -420, 320, 0))
-    _bricks(s, -320, -420, 640, 420, ("#2c1c1c", "#4a3030", "#6c4840"), 48, 24)
-    shade = s.gradient([(0, "#140810", 0.6), (1, "#140810", 0)])
-    s.add(f'<rect x="-320" y="-420" width="640" height="120" fill="{shade}"/>')
+    _forge_wall(s, -320, 640)
     # hearth on the right
     s.add('<g transform="translate(200 -60)">')
     s.piece("M-90,60V-150Q-90,-230 0,-230Q90,-230 90,-150V60Z", BRICK, shift=(-4, -4), width=3)
@@ -164,8 +187,7 @@ def forge_back():
         s.add("</g>")
     s.piece(rounded_rect(-220, -70, 80, 70, 6), ("#5a3420", "#8a5430", "#c4844a"), width=3,
             detail='<path d="M-220,-70L-140,0M-140,-70L-220,0" stroke="#5a3420" stroke-width="4"/>')
-    floor = s.gradient([(0, "#3c2820"), (1, "#241812")])
-    s.add(f'<rect x="-320" y="-30" width="640" height="30" fill="{floor}"/>')
+    _forge_floor(s, -320, 640)
     return s.svg()
 
 
@@ -308,7 +330,8 @@ def props():
 
 def sprites():
     out = {"title_back_top": title_top(), "title_back_bottom": title_bottom(), "title_logo": title_logo(),
-           "forge_back": forge_back(), "forge_anvil": forge_anvil(), "forge_glow": forge_glow(),
+           "forge_back": forge_back(), "forge_wall": forge_wall(), "forge_anvil": forge_anvil(),
+           "forge_glow": forge_glow(),
            "dungeon_wall": wall_strip(), "dungeon_wall_side": wall_side()}
     for i in range(4):
         out[f"forge_fire_{i}"] = forge_fire(i)

@@ -11,6 +11,7 @@
 #include "foundation/text/localized_text.h"
 #include "foundation/text/ui_text_key.h"
 #include "foundation/ui/scroll_item.h"
+#include "foundation/ui/scaler.h"
 #include "screens/inventory/info_item.h"
 #include "screens/inventory/info_item_layout.h"
 #include "platform/animation/animator.h"
@@ -44,6 +45,8 @@ constexpr int kInterfaceLayer = 5;
 // The room: its back wall hangs from the top of the tab area; the bottom panel covers its floor.
 constexpr float kBackHeight = 420;
 constexpr float kRoomBottom = kTabAreaTop - kBackHeight;
+/// The bare wall behind the room runs on past its sides, as far as the squattest screen shows.
+constexpr float kWallWidth = 928;
 constexpr glm::vec2 kFirePos{200, kRoomBottom + 40};
 constexpr float kFireFrameSeconds = 0.12f;
 constexpr int kFireFrames = 4;
@@ -86,6 +89,7 @@ constexpr glm::vec2 kWakeSize{220, 80};
 constexpr glm::vec2 kWakePos{-20, kRoomBottom + 250};
 
 // Widget depths inside the forge's panel.
+constexpr int kWallDepth = -21;
 constexpr int kBackDepth = -20;
 constexpr int kDaisDepth = -17;
 constexpr int kAnvilDepth = -16;
@@ -260,6 +264,10 @@ engine::Ref<engine::SkeletonAnimation> BuildSmith(engine::Object* room, const ch
 
 void BuildRoom(TabReinforce& tab, engine::Object* root) {
     engine::Object* room = Node(root, "Room", {0, 0}, kBackDepth);
+    engine::UISprite* wall =
+        Sprite(room, "Wall", "forge_wall", {0, kRoomBottom}, {kWallWidth, kBackHeight}, kWallDepth);
+    wall->pivot = {0.5f, 0};
+    WideOnly::Attach(&wall->GetObject());
     engine::UISprite* back =
         Sprite(room, "Background", "forge_back", {0, kRoomBottom}, {kScreenWidth, kBackHeight}, kBackDepth);
     back->pivot = {0.5f, 0};

@@ -43,10 +43,14 @@ struct Layer {
     float depth;
     bool alwaysMove;
     int order;
+    /// How far above the ground the layer's foot stands, in picture pixels.
+    float lift = 0;
 };
 constexpr Layer kSky{"_sky", 20, false, L::kSkyOrder};
+/// The clouds float above the far hills' peaks; at the ground they would drift hidden behind them.
+constexpr float kCloudLift = 120;
 constexpr Layer kSlidingLayers[] = {
-    {"_clouds", 16, true, L::kCloudOrder},
+    {"_clouds", 16, true, L::kCloudOrder, kCloudLift},
     {"_far", 12, false, L::kFarOrder},
     {"_mid", 4, false, L::kMidOrder},
 };
@@ -77,6 +81,7 @@ engine::SpriteRenderer* LayerSprite(engine::Object* parent, const std::string& n
 void AddSliding(engine::Object* map, const std::string& image, const Layer& layer) {
     if (!engine::SpriteLibrary::Find(image + layer.suffix)) return;
     engine::SpriteRenderer* r = LayerSprite(map, layer.suffix + 1, image + layer.suffix, layer.order);
+    r->GetObject().localPosition.y = layer.lift * L::kUnit;
     // A layer covers the view's width whatever the picture's own, repeating as it slides.
     r->drawMode = engine::SpriteDrawMode::Tiled;
     r->size = {kViewWidth * 2, r->sprite->size.y};

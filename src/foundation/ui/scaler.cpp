@@ -5,6 +5,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/host/input.h"
 #include "platform/ui/ui_root.h"
+#include "platform/ui/widget.h"
 
 namespace {
 constexpr float kGroundOffset = 0.097200036f;  // places the ground line 431 units from the top on 9:16
@@ -70,6 +71,29 @@ void TopEdge::Awake() {
 
 void TopEdge::Check() {
     GetObject().localPosition.y = baseY + LiftFor(Scaler::Current());
+}
+
+bool WideOnly::Wide(int width, int height) {
+    // The interface keeps its height; a screen wider than the layout's shape shows more than its width. A pixel's
+    // rounding is not a band.
+    constexpr float kSlack = 1;
+    return height > 0 &&
+           float(width) * engine::UIRoot::kActiveHeight > float(height) * (engine::UIRoot::kBaseWidth + kSlack);
+}
+
+WideOnly* WideOnly::Attach(engine::Object* o) {
+    auto* wide = o->AddComponent<WideOnly>();
+    wide->Check();
+    return wide;
+}
+
+void WideOnly::Awake() {
+    FollowScreen(*this);
+}
+
+void WideOnly::Check() {
+    if (auto* w = GetObject().GetComponent<engine::Widget>())
+        w->SetEnabled(Wide(engine::Screen::Width(), engine::Screen::Height()));
 }
 
 float GameViewScaler::ScaleFor(float orthographicSize, float aspect, float maxScale) {

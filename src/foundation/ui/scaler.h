@@ -48,6 +48,19 @@ protected:
     void Awake() override;
 };
 
+/// Draws its object's widget only on screens wider than the layout, whose sides lie open (a backdrop that fills
+/// them): elsewhere it would be drawn unseen.
+class WideOnly : public engine::Component {
+public:
+    /// Whether a screen of that size shows more than the layout's width.
+    static bool Wide(int width, int height);
+    static WideOnly* Attach(engine::Object* o);
+    void Check();
+
+protected:
+    void Awake() override;
+};
+
 class GameViewScaler : public engine::Component {
 public:
     static constexpr float baseWidth = 0.54545456f;  // 6/11

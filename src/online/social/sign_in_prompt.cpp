@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/text/localization_manager.h"
+#include "foundation/text/ui_text_key.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/services/games_service.h"
@@ -16,8 +17,6 @@ namespace online {
 
 namespace {
 
-constexpr int kTextSignIn = 100149;
-constexpr int kTextCancel = 100002;
 constexpr glm::vec2 kSize{520, 380};
 constexpr glm::vec2 kPictureSize{110, 110};
 constexpr glm::vec2 kNameSize{440, 50};
@@ -42,7 +41,7 @@ void SignInPrompt::Present(const engine::GamesPlayer& player, std::function<void
         answer(true);
         return;
     }
-    engine::Object* root = engine::kit::MakePopupFrame(&ui->GetObject(), "SignInPrompt", Text(kTextSignIn), kSize);
+    engine::Object* root = engine::kit::MakePopupFrame(&ui->GetObject(), "SignInPrompt", Text(Text_UI_Login), kSize);
     if (auto* panel = root->GetComponent<engine::Panel>()) panel->depth = kDepth;
     engine::Object* body = root->Find("Body");
     engine::Object* holder = body ? body : root;
@@ -50,10 +49,10 @@ void SignInPrompt::Present(const engine::GamesPlayer& player, std::function<void
     engine::kit::MakeLabel(holder, "Name", player.displayName, engine::TextStyle{}, engine::Color::White(), kNameSize)
         ->localPosition = {0, kNameY, 0};
     engine::Object* yes =
-        engine::kit::MakeButton(holder, "Yes", engine::kit::ButtonKind::Primary, Text(kTextSignIn), kButtonSize);
+        engine::kit::MakeButton(holder, "Yes", engine::kit::ButtonKind::Primary, Text(Text_UI_Login), kButtonSize);
     yes->localPosition = {kButtonX, kButtonY, 0};
     engine::Object* no =
-        engine::kit::MakeButton(holder, "No", engine::kit::ButtonKind::Secondary, Text(kTextCancel), kButtonSize);
+        engine::kit::MakeButton(holder, "No", engine::kit::ButtonKind::Secondary, Text(Text_UI_Cancel), kButtonSize);
     no->localPosition = {-kButtonX, kButtonY, 0};
 
     // One answer, whichever button is pressed first; the prompt goes with it.

@@ -1,17 +1,17 @@
 #pragma once
-// What the social manager's files share: the games service, the texts of its messages and the way it shows them.
+// What the social manager's files share: the games service, the texts of its messages (by their interface ids) and
+// the way it shows them.
 
 #include <functional>
 #include <string>
+
+#include "foundation/text/ui_text_key.h"
 
 namespace engine {
 class GamesService;
 }
 
 namespace online::social {
-
-constexpr int kTextCloudTitle = 100118;
-constexpr int kTextCloudReadFailed = 100155;
 
 /// The games service, or nothing on a device without one.
 engine::GamesService* Games();

@@ -41,14 +41,6 @@ using namespace online::social;
 
 namespace {
 
-constexpr int kTextSignInSucceeded = 100152;
-constexpr int kTextSignInFailed = 100153;
-constexpr int kTextRestoredQuit = 100154;
-constexpr int kTextOtherPlayerTitle = 100156;
-constexpr int kTextOtherPlayer = 100157;
-constexpr int kTextSignInRequiredTitle = 100158;
-constexpr int kTextSignInRequired = 100159;
-constexpr int kTextPreviewSignOut = 100121;
 constexpr int kMessageDepthAccount = 3000;
 
 }  // namespace
@@ -94,7 +86,7 @@ bool SocialManager::OwnsLocalSave() const {
 }
 
 void SocialManager::ShowSignInRequired() {
-    Message(kTextSignInRequiredTitle, kTextSignInRequired, [] {
+    Message(Text_UI_Error, Text_UI_RetryAfterLogin, [] {
         if (auto* social = SocialManager::I()) social->RestartLogin();
     });
 }
@@ -122,14 +114,12 @@ void SocialManager::PlatformLogin(bool required) {
         engine::Log::Info("Games service sign-in: " + status);
         if (required && UIManager::I()) {
             if (success)
-                UIManager::I()->ShowInfoPopup(kTextSignInSucceeded);
+                UIManager::I()->ShowInfoPopup(Text_UI_LoginSuccess);
             else if (auto* texts = LocalizationManager::I())
-                UIManager::I()->ShowInfoPopup(texts->LoadText(kTextSignInFailed, status));
+                UIManager::I()->ShowInfoPopup(texts->LoadText(Text_UI_LoginFail, status));
         }
         if (success) {
-            engine::GamesPlayer player = Games()->Player();
-            self->UserName = player.displayName;
-            self->authController.TokenAuth(player.idToken.empty() ? player.id : player.idToken, player.displayName);
+            self->TakeSignedInPlayer();
             engine::Log::Info("Login Mail Server id " + self->UserId());
             online::TALMERO_GAME_MAIL::I().LoginMailServer(self->UserId(), [](bool ok, const std::string& text) {
                 engine::Log::Info(fmt::format("Login Mail Server Result {0} {1}", ok, text));
@@ -140,6 +130,15 @@ void SocialManager::PlatformLogin(bool required) {
         self->DoneLogin();
         loginEvent(success);
     });
+}
+
+void SocialManager::TakeSignedInPlayer(std::function<void()> authorised) {
+    auto* games = Games();
+    if (!games) return;
+    engine::GamesPlayer player = games->Player();
+    UserName = player.displayName;
+    authController.TokenAuth(player.idToken.empty() ? player.id : player.idToken, player.displayName,
+                             std::move(authorised));
 }
 
 void SocialManager::StartLogout() {
@@ -190,7 +189,7 @@ engine::Routine SocialManager::CheckAccountState(engine::Ref<SocialManager> self
         } else if (self->m_bExistPlayedSaveData && showLoadDataPopup) {
             engine::Ref<SocialManager> owner = self;
             showLoadDataPopup(
-                self->loadedData, Text(kTextPreviewSignOut),
+                self->loadedData, Text(Text_UI_Logout),
                 [owner] {
                     if (owner) owner->AcceptCloudSave();
                 },
@@ -218,7 +217,7 @@ engine::Routine SocialManager::CheckAccountState(engine::Ref<SocialManager> self
     } else {
         engine::Log::Info("Process Check Account State : another player");
         if (auto* ui = UIManager::I())
-            ui->ShowYesNoPopup(Text(kTextOtherPlayerTitle), Text(kTextOtherPlayer), [] {
+            ui->ShowYesNoPopup(Text(Text_UI_AccountChange), Text(Text_UI_AccountChangeDesc), [] {
                 DataManager::savable = false;
                 if (auto* store = DataManager::Store()) store->DeleteAll();
                 engine::World::Current().Quit();
@@ -231,7 +230,7 @@ engine::Routine SocialManager::CheckAccountState(engine::Ref<SocialManager> self
 void SocialManager::Restore(const std::string& text, bool showQuitMessage) {
     if (!DataManager::SetDataFromCloud(text)) {
         // Nothing was replaced: the local save stays and goes on being saved.
-        Message(kTextCloudTitle, kTextCloudReadFailed, {}, kMessageDepthAccount);
+        Message(Text_UI_LoadData, Text_UI_LoadDataFail, {}, kMessageDepthAccount);
         return;
     }
     DataManager::initionalUserID = UserId();
@@ -240,7 +239,8 @@ void SocialManager::Restore(const std::string& text, bool showQuitMessage) {
     if (showQuitMessage) {
         if (UIManager::I())
             Message(
-                kTextCloudTitle, kTextRestoredQuit, [] { engine::World::Current().Quit(); }, kMessageDepthAccount);
+                Text_UI_LoadData, Text_UI_LoadDataSuccess, [] { engine::World::Current().Quit(); },
+                kMessageDepthAccount);
         else
             engine::World::Current().Quit();
     }
@@ -259,13 +259,10 @@ void SocialManager::RunSilentSignIn() {
             engine::Log::Info("Silent sign-in failed: " + status);
         } else {
             engine::Log::Info("Silent sign-in: the player's profile arrived");
-            engine::GamesPlayer player = Games()->Player();
-            self->UserName = player.displayName;
             self->authController.InitializeServices();
-            self->authController.TokenAuth(player.idToken.empty() ? player.id : player.idToken, player.displayName,
-                                           [self] {
-                                               if (self) self->StartRoutine(FirstLoginDownload(self));
-                                           });
+            self->TakeSignedInPlayer([self] {
+                if (self) self->StartRoutine(FirstLoginDownload(self));
+            });
         }
         self->DoneLogin();
     };

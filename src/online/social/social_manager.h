@@ -114,6 +114,9 @@ private:
     /// Whether `request` is still the outstanding cloud request: an answer after its time-out is dropped.
     bool Outstanding(int request) const { return isProcessing && request_ == request; }
     void Restore(const std::string& text, bool showQuitMessage);
+    /// Takes the signed-in player's name and has the sign-in service trust their token (their id when the platform
+    /// gave none); `authorised` runs once it does.
+    void TakeSignedInPlayer(std::function<void()> authorised = {});
     /// Applies a downloaded copy of the save like an accepted cloud save, then deletes the file.
     void ApplyServerSave(const std::string& fileName, bool showMessages);
     /// The first sign-in of this installation takes the server's copy of the save.

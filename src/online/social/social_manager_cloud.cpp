@@ -13,8 +13,6 @@ using namespace online::social;
 
 namespace {
 
-constexpr int kTextCloudLoadFailed = 100162;
-constexpr int kTextPreviewCancel = 100002;
 constexpr int kStatusTimeout = -1;
 
 }  // namespace
@@ -49,7 +47,7 @@ bool SocialManager::ReadCloud(std::function<void(bool, const std::string&)> done
                                    auto done = std::move(self->readDone_);
                                    self->EndCloudRequest();
                                    if (read != engine::SavedGameStatus::Success) {
-                                       Message(kTextCloudTitle, kTextCloudReadFailed);
+                                       Message(Text_UI_LoadData, Text_UI_LoadDataFail);
                                        if (done) done(false, "");
                                        return;
                                    }
@@ -92,7 +90,7 @@ void SocialManager::LoadData(bool bSkip) {
             self->m_bExistPlayedSaveData = true;
             if (!bSkip && showLoadDataPopup) {
                 engine::Ref<SocialManager> owner = self;
-                showLoadDataPopup(text, Text(kTextPreviewCancel),
+                showLoadDataPopup(text, Text(Text_UI_Cancel),
                                   [owner] {
                                       if (owner) owner->AcceptCloudSave();
                                   },
@@ -144,7 +142,7 @@ void SocialManager::Update() {
     bool wasRead = static_cast<bool>(read);
     EndCloudRequest();
     if (wasRead) {
-        Message(kTextCloudTitle, kTextCloudLoadFailed);
+        Message(Text_UI_LoadData, Text_UI_RequestTimeout);
         read(false, "");
     } else if (save) {
         save(false, kStatusTimeout);

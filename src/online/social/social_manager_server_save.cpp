@@ -18,11 +18,6 @@ using namespace online::social;
 
 namespace {
 
-constexpr int kTextServerSaveOffer = 100160;
-constexpr int kTextNoServerSave = 100161;
-constexpr int kTextSaveTitle = 100163;
-constexpr int kTextServerSaveReplace = 100164;
-constexpr int kTextSaved = 100165;
 constexpr const char* kFirstLoginKey = "FirstLogin";
 constexpr const char* kServerSaveSuffix = ".json";
 
@@ -57,7 +52,7 @@ void SocialManager::ApplyServerSave(const std::string& fileName, bool showMessag
     std::error_code ec;
     std::filesystem::remove(*path, ec);
     if (text.str().empty()) {
-        if (showMessages) Message(kTextCloudTitle, kTextCloudReadFailed);
+        if (showMessages) Message(Text_UI_LoadData, Text_UI_LoadDataFail);
         return;
     }
     Restore(text.str(), showMessages);
@@ -87,7 +82,7 @@ engine::Routine SocialManager::DownloadData(engine::Ref<SocialManager> self) {
     co_await AskServerHolds(file, holds);
     if (!self) co_return;
     if (!*holds) {
-        Message(kTextCloudTitle, kTextNoServerSave);
+        Message(Text_UI_LoadData, Text_UI_NoServerData);
         co_return;
     }
     auto download = [self, file] {
@@ -95,7 +90,7 @@ engine::Routine SocialManager::DownloadData(engine::Ref<SocialManager> self) {
             if (self) self->ApplyServerSave(file, true);
         });
     };
-    if (auto* ui = UIManager::I()) ui->ShowYesNoPopup(Text(kTextCloudTitle), Text(kTextServerSaveOffer), download);
+    if (auto* ui = UIManager::I()) ui->ShowYesNoPopup(Text(Text_UI_LoadData), Text(Text_UI_LoadDataWarning), download);
 }
 
 engine::Routine SocialManager::UploadData(engine::Ref<SocialManager> self, bool isMessageSkip) {
@@ -112,7 +107,7 @@ engine::Routine SocialManager::UploadData(engine::Ref<SocialManager> self, bool 
         if (!path) return;
         std::ofstream(*path, std::ios::binary | std::ios::trunc) << DataManager::GetDataToString();
         online::TALMERO_GAME_STORAGE::I().UploadSaveData(file, [path] {
-            Message(kTextSaveTitle, kTextSaved);
+            Message(Text_UI_SaveData, Text_UI_SaveDataSuccess);
             std::error_code ec;
             std::filesystem::remove(*path, ec);
         });
@@ -122,5 +117,5 @@ engine::Routine SocialManager::UploadData(engine::Ref<SocialManager> self, bool 
         co_return;
     }
     // The server's copy is replaced only when the player says so.
-    if (auto* ui = UIManager::I()) ui->ShowYesNoPopup(Text(kTextSaveTitle), Text(kTextServerSaveReplace), upload);
+    if (auto* ui = UIManager::I()) ui->ShowYesNoPopup(Text(Text_UI_SaveData), Text(Text_UI_SaveDataWarning), upload);
 }

@@ -74,11 +74,13 @@ void DungeonItem::Draw() {
     auto* caption = labelButton.TryGet();
     const bool limited = data->enter_limit;
     const int32_t left = data->enter_limit_num - data->enter_num;
+    countingDown_ = false;
     if (limited && left <= 0) {
         if (data->limit_time.empty()) return;
         const auto until = engine::DateTime::Parse(data->limit_time);
         const auto now = engine::DateTime::Now(engine::World::Current().GetClock());
         if (caption) caption->SetText(Countdown(until ? *until - now : 0));
+        countingDown_ = true;
         ShowAble(button, false);
         ResourceManager::SetLabel(true, caption);
         return;
@@ -97,7 +99,10 @@ void DungeonItem::Draw() {
 
 void DungeonItem::FixedUpdate() {
     timer += engine::Time::fixedDeltaTime;
-    if (timer >= maxTime) timer = 0;
+    if (timer < maxTime) return;
+    timer = 0;
+    // Drawing reads the clock afresh, and once the entries are back it shows the enter button again.
+    if (countingDown_) Draw();
 }
 
 void DungeonItem::OnClickEnter() {

@@ -24,12 +24,16 @@ public:
 
     void Init(DungeonData& dungeon);
     void OnClickEnter();
-    /// Redraws the row (also each time it is shown).
+    /// Redraws the row (also each time it is shown, and each second while it counts down to its entries' return).
     void Draw();
+    bool CountingDown() const { return countingDown_; }
     /// "hh:mm:ss" of a stretch of seconds.
     static std::string Countdown(int64_t seconds);
 
 protected:
     void OnEnable() override;
     void FixedUpdate() override;
+
+private:
+    bool countingDown_ = false;
 };

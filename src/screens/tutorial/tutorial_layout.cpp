@@ -2,6 +2,7 @@
 
 #include "foundation/text/localized_text.h"
 #include "foundation/text/ui_text_key.h"
+#include "foundation/ui/scaler.h"
 #include "platform/ui/button.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/kit_parts.h"
@@ -30,13 +31,16 @@ constexpr int kCatcherDepth = 10;
 constexpr int kBoxDepth = 20;
 constexpr int kSkipDepth = 40;
 constexpr float kCatcherExtent = 4000;
-constexpr engine::Color kShade{0, 0, 0, 0.62f};
+/// Dark enough that the lit window stands out even over the forge's dark brick.
+constexpr engine::Color kShade{0, 0, 0, 0.78f};
 
-constexpr glm::vec2 kBoxSize{580, 250};
+/// The box keeps a bottom row for the skip button, so that nothing of the screen above it is covered.
+constexpr glm::vec2 kBoxSize{580, 310};
 constexpr glm::vec2 kTitleSize{440, 40};
 constexpr glm::vec2 kGuideSize{540, 100};
 constexpr glm::vec2 kLineSize{540, 28};
 constexpr glm::vec2 kSkipSize{116, 52};
+constexpr float kSkipMargin = 14;
 constexpr glm::vec2 kHandSize{72, 84};
 constexpr float kGlowGrow = 10;
 constexpr float kGlowPulseSeconds = 0.6f;
@@ -128,7 +132,8 @@ void BuildMessageBox(engine::Object* panel, TutorialManager& runner, TutorialOve
     wait->GetObject().SetActive(false);
 
     engine::Object* skip = kit::MakeButton(box, "Skip", kit::ButtonKind::Secondary, "", kSkipSize);
-    skip->localPosition = {kBoxSize.x * 0.5f - kSkipSize.x * 0.5f - 14, top + kSkipSize.y * 0.5f + 4, 0};
+    skip->localPosition = {kBoxSize.x * 0.5f - kSkipSize.x * 0.5f - kSkipMargin,
+                           -kBoxSize.y * 0.5f + kSkipSize.y * 0.5f + kSkipMargin, 0};
     skip->GetComponent<engine::UISprite>()->depth = kSkipDepth;
     if (auto* label = skip->Find("Label")) {
         label->AddComponent<LocalizedText>()->textKey = Text_UI_Skip;
@@ -147,6 +152,8 @@ void BuildMessageBox(engine::Object* panel, TutorialManager& runner, TutorialOve
 void BuildTutorial(engine::Object* uiRoot) {
     engine::Object* panel = engine::Object::Create("Tutorial", uiRoot);
     panel->AddComponent<engine::Panel>()->depth = kOverlayDepth;
+    // Shrinks with the interface on screens narrower than the layout, so the box keeps to the screen.
+    Scaler::Attach(panel, Scaler::Pin::Centre);
     auto* runner = panel->AddComponent<TutorialManager>();
     auto* look = panel->AddComponent<TutorialOverlay>();
     runner->panel = panel->GetRef();

@@ -14,6 +14,11 @@ constexpr float kWindowMargin = 12;
 /// Room kept between the speech box and the screen's edge.
 constexpr float kScreenMargin = 12;
 
+/// Keeps a centre between two bounds; a box larger than the room between them is centred.
+float Fit(float value, float low, float high) {
+    return low <= high ? std::clamp(value, low, high) : (low + high) * 0.5f;
+}
+
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
     return a.Left() < b.Right() && b.Left() < a.Right() && a.Bottom() < b.Top() && b.Bottom() < a.Top();
 }
@@ -21,9 +26,17 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
 }  // namespace
 
 engine::Rect TutorialOverlay::Screen() const {
-    if (auto* root = engine::UIRoot::Current()) return root->ScreenRect();
-    return {-engine::UIRoot::kBaseWidth * 0.5f, -engine::UIRoot::kActiveHeight * 0.5f, engine::UIRoot::kBaseWidth,
-            engine::UIRoot::kActiveHeight};
+    auto* root = engine::UIRoot::Current();
+    if (!root)
+        return {-engine::UIRoot::kBaseWidth * 0.5f, -engine::UIRoot::kActiveHeight * 0.5f, engine::UIRoot::kBaseWidth,
+                engine::UIRoot::kActiveHeight};
+    // The overlay shrinks with the interface on narrow screens: the screen's edges in its own units.
+    const engine::Rect screen = root->ScreenRect();
+    const engine::Object& self = GetObject();
+    const glm::vec2 scale{self.localScale.x, self.localScale.y};
+    if (scale.x <= 0 || scale.y <= 0) return screen;
+    const glm::vec2 at{self.localPosition};
+    return {(screen.x - at.x) / scale.x, (screen.y - at.y) / scale.y, screen.w / scale.x, screen.h / scale.y};
 }
 
 void TutorialOverlay::ShowWindow(glm::vec2 size) {
@@ -129,8 +142,8 @@ void TutorialOverlay::KeepBoxClear() {
     const glm::vec2 half = back->size * 0.5f;
     auto placeAt = [&](float relativeY) {
         glm::vec2 at{screen.Left() + anchor_.x * screen.w, screen.Bottom() + relativeY * screen.h};
-        at.x = std::clamp(at.x, screen.Left() + half.x + kScreenMargin, screen.Right() - half.x - kScreenMargin);
-        at.y = std::clamp(at.y, screen.Bottom() + half.y + kScreenMargin, screen.Top() - half.y - kScreenMargin);
+        at.x = Fit(at.x, screen.Left() + half.x + kScreenMargin, screen.Right() - half.x - kScreenMargin);
+        at.y = Fit(at.y, screen.Bottom() + half.y + kScreenMargin, screen.Top() - half.y - kScreenMargin);
         box->localPosition = {float(int(at.x)), float(int(at.y)), 0};
     };
     placeAt(anchor_.y);

@@ -27,3 +27,13 @@ TEST(Scaler, ATopEdgeChildOfABottomPinnedGroupKeepsItsDistanceFromTheTop) {
         EXPECT_NEAR(569 - world, 80 * factor, 1e-2f) << factor;
     }
 }
+
+TEST(WideOnly, OnlyScreensSquatterThanTheLayoutOpenItsSides) {
+    struct Case {
+        int width, height;
+        bool wide;
+    };
+    for (const Case& c : {Case{640, 1138, false}, Case{720, 1280, false}, Case{1080, 2340, false},
+                          Case{768, 1024, true}, Case{1536, 2048, true}, Case{1138, 640, true}, Case{640, 0, false}})
+        EXPECT_EQ(WideOnly::Wide(c.width, c.height), c.wide) << c.width << "x" << c.height;
+}

@@ -92,5 +92,29 @@ TEST_F(LabelTest, SettingThePresentTextLaysNothingOutAgain) {
     Label::Layouter() = saved;
 }
 
+// With no frame sent to the renderer the draw keeps no vertices, yet a label that sizes itself to its text must
+// still do so: what is anchored to it and what the player touches depend on that size.
+TEST_F(LabelTest, AnUndrawnFrameStillSizesALabelToItsText) {
+    LayoutFunction saved = Label::Layouter();
+    Label::Layouter() = testing::MonospaceLayout;
+    auto* label = Add<Label>(nullptr, "L", {0, 0}, {10, 10});
+    label->style.size = 20;
+    label->overflow = Overflow::ResizeFreely;
+    label->SetText("Sword");
+    list.SetDiscarding(true);
+    Draw();
+    EXPECT_TRUE(list.Vertices().empty());
+    EXPECT_EQ(label->size, glm::vec2(50, 20));
+    label->SetText("Longsword");
+    Draw();
+    EXPECT_EQ(label->size, glm::vec2(90, 20)) << "each undrawn frame follows the text";
+    const int layouts = label->LayoutCount();
+    list.SetDiscarding(false);
+    Draw();
+    EXPECT_EQ(label->size, glm::vec2(90, 20));
+    EXPECT_EQ(label->LayoutCount(), layouts) << "a drawn frame reuses what the undrawn one laid out";
+    Label::Layouter() = saved;
+}
+
 }  // namespace
 }  // namespace engine

@@ -42,7 +42,13 @@ struct DungeonEnter : field_test::FieldTest {
             prices.push_back(
                 Row(8, {{2, "1"}, {4, level == 50 ? "500" : "5"}, {5, "1"}, {7, level == 50 ? "700" : "7"}}));
         WriteTable("Dungeon_Reinforce", prices);
-        std::ofstream(dir / "table" / "String_Kelvand.json") << Texts();
+        WriteTextTable({{Text_UI_EnterLimit, "no entries left"},
+                        {Text_UI_LackInvenDesc, "the rune bag is full"},
+                        {Text_UI_SweepCondition, "clear it first"},
+                        {Text_UI_NoMoney, "not enough"},
+                        {Text_Dungeon_PortalLimit, "portal at its limit"},
+                        {Text_UI_StoreReview, "enjoying the game?"},
+                        {Text_Dungeon_NoFloors, "not open yet"}});
         engine::Object::Create("Texts")->AddComponent<LocalizationManager>();
         RegisterSharedPopupTemplates();
         RegisterDungeonTemplates();
@@ -66,20 +72,6 @@ struct DungeonEnter : field_test::FieldTest {
         DataManager::dungeon.dungeons.list.push_back(cave);
         Gold().Set(engine::BigInt(1000));
         Frames(1);
-    }
-    static std::string Texts() {
-        std::string json = R"({"Datas": [)";
-        const std::pair<int, const char*> texts[] = {{Text_UI_EnterLimit, "no entries left"},
-                                                     {Text_UI_LackInvenDesc, "the rune bag is full"},
-                                                     {Text_UI_SweepCondition, "clear it first"},
-                                                     {Text_UI_NoMoney, "not enough"},
-                                                     {Text_Dungeon_PortalLimit, "portal at its limit"},
-                                                     {Text_UI_StoreReview, "enjoying the game?"},
-                                                     {Text_Dungeon_NoFloors, "not open yet"}};
-        for (const auto& [id, text] : texts)
-            json += std::string(id == texts[0].first ? "" : ",") + R"({"ID": )" + std::to_string(id) +
-                    R"(, "KR": "", "JP": "", "US": ")" + text + R"(", "CN": "", "TW": ""})";
-        return json + "]}";
     }
     DungeonData& Field() { return DataManager::dungeon.FindDungeon(Dungeon::kFieldDungeonId); }
     DungeonData& Cave() { return DataManager::dungeon.FindDungeon(kSideId); }

@@ -98,7 +98,7 @@ struct InventoryTest : economy_test::EconomyTest {
     }
 
     void WriteTexts() {
-        const std::pair<int, const char*> texts[] = {
+        WriteTextTable({
             {100024, "Equip"},
             {100025, "Unequip"},
             {101504, "Worn"},
@@ -142,16 +142,7 @@ struct InventoryTest : economy_test::EconomyTest {
             {101207, "Success chance: {0}%"},
             {101208, "It worked!"},
             {101209, "It failed."},
-        };
-        std::ofstream f(dir / "table" / "String_Kelvand.json");
-        f << R"({"Datas":[)";
-        bool first = true;
-        for (auto [id, text] : texts) {
-            f << (first ? "" : ",") << R"({"ID":)" << id << R"(,"KR":")" << text << R"(","JP":")" << text
-              << R"(","US":")" << text << R"(","CN":")" << text << R"(","TW":")" << text << R"("})";
-            first = false;
-        }
-        f << "]}";
+        });
     }
 
     void Frames(int n) {

@@ -345,6 +345,63 @@ TEST_F(TutorialTest, TheSkipButtonAnswersWhileAStepLooksForItsTargetOrBlocks) {
     EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Ruby).Get(), ruby) << "skipping pays nothing";
 }
 
+// The skip button belongs to the message box: wherever the box goes to keep clear of the lit window, the button is
+// inside it, so it never covers what the screen shows around the box.
+TEST_F(TutorialTest, TheSkipButtonStaysInsideTheMessageBoxWhereverTheBoxGoes) {
+    Load({{101, 1, Order::TabAchieve}, {102, 1, Order::TabCharacter}});
+    engine::Object* high = Target("High", Order::TabAchieve, {0, 420});
+    Target("Low", Order::TabCharacter, {0, -420});
+    TutorialManager::CheckPlayableTutorial();
+    auto rect = [](engine::Object* o) {
+        auto c = o->GetComponent<engine::Widget>()->WorldCorners();
+        return std::pair{glm::min(c[0], c[2]), glm::max(c[0], c[2])};
+    };
+    std::vector<float> boxHeights;
+    for (int step = 0; step < 2; ++step) {
+        Frame();
+        ASSERT_EQ(Index(), step);
+        const auto [boxLow, boxHigh] = rect(&runner->messageBox->GetObject());
+        const auto [skipLow, skipHigh] = rect(Skip());
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(skipLow, boxLow)) && glm::all(glm::lessThanEqual(skipHigh, boxHigh)))
+            << "step " << step << ": the skip button spans " << skipLow.y << ".." << skipHigh.y << ", the box "
+            << boxLow.y << ".." << boxHigh.y;
+        boxHeights.push_back(boxLow.y);
+        if (step == 0) Tap(high);
+    }
+    EXPECT_NE(boxHeights[0], boxHeights[1]) << "the box moved away from the high target and back";
+}
+
+// A tall phone is narrower than the layout: the overlay shrinks with the interface, so the box and its skip button
+// keep to the screen and the shade still covers it edge to edge.
+TEST_F(TutorialTest, OnANarrowScreenTheBoxStaysOnTheScreenAndTheShadeCoversIt) {
+    engine::Screen::SetSize(1080, 2340);
+    Frame();
+    Load({{101, 1, Order::TabAchieve}});
+    Target("Anvil", Order::TabAchieve, {0, -200});
+    TutorialManager::CheckPlayableTutorial();
+    Frame();
+    const engine::Rect screen = root->ScreenRect();
+    auto inRoot = [&](engine::Object* o) {
+        auto c = o->GetComponent<engine::Widget>()->WorldCorners();
+        glm::vec2 a = root->GetObject().WorldToLocal(c[0]), b = root->GetObject().WorldToLocal(c[2]);
+        return std::pair{glm::min(a, b), glm::max(a, b)};
+    };
+    for (engine::Object* o : {&runner->messageBox->GetObject(), Skip()}) {
+        const auto [low, high] = inRoot(o);
+        EXPECT_GE(low.x, screen.Left()) << o->Name();
+        EXPECT_LE(high.x, screen.Right()) << o->Name();
+    }
+    engine::Object* panel = runner->panel.TryGet();
+    ASSERT_NE(panel, nullptr);
+    float left = screen.Right(), right = screen.Left();
+    for (const char* name : {"ShadeBelow", "ShadeAbove"}) {
+        const auto [low, high] = inRoot(panel->FindChild(name));
+        left = std::min(left, low.x), right = std::max(right, high.x);
+    }
+    EXPECT_NEAR(left, screen.Left(), 1);
+    EXPECT_NEAR(right, screen.Right(), 1);
+}
+
 TEST_F(TutorialTest, SkippingAGroupEndsItsWaitsSoTheyCannotMoveTheNextGroupOn) {
     Load({{101, 1, Order::WaitForTouch},
           {102, 1, Order::WaitForSeconds},
