@@ -70,17 +70,28 @@ std::optional<json> Begin(Session& s, bench::StartTimes& times) {
     return std::nullopt;
 }
 
-/// The forge hammered at 16 taps a second, then each tab in turn, back at the forge between them.
-bool PlayEveryTab(Session& s, double secondsPerTab, std::map<std::string, int>* drawCalls = nullptr) {
+/// The forge hammered at 16 taps a second, then each tab in turn, back at the forge between them. False with what
+/// could not be touched in `missed`.
+bool PlayEveryTab(Session& s, double secondsPerTab, std::string& missed,
+                  std::map<std::string, int>* drawCalls = nullptr) {
     auto anvil = s.Where(kAnvil);
-    if (!anvil) return false;
+    if (!anvil) {
+        missed = kAnvil;
+        return false;
+    }
     s.TapRepeatedly(*anvil, kTapsPerSecond, secondsPerTab);
     if (drawCalls) (*drawCalls)["Forge"] = s.DrawCalls();
     for (const std::string& tab : kTabs) {
-        if (!s.Tap(tab)) return false;
+        if (!s.Tap(tab)) {
+            missed = tab;
+            return false;
+        }
         s.Frames(std::lround(secondsPerTab / bench::kFrameSeconds));
         if (drawCalls) (*drawCalls)[tab.substr(tab.find('/') + 1)] = s.DrawCalls();
-        if (!s.Tap(kForgeTab)) return false;
+        if (!s.Tap(kForgeTab)) {
+            missed = std::string(kForgeTab) + " after " + tab;
+            return false;
+        }
         s.TapRepeatedly(*anvil, kTapsPerSecond, secondsPerTab);
     }
     return !s.Failed();
@@ -98,7 +109,9 @@ json MeasurePlay(const Config& c, const std::string& save) {
     s.Restart();
     const int commitsBefore = s.Commits();
     const double virtualBefore = s.VirtualSeconds();
-    if (!PlayEveryTab(s, c.secondsPerTab)) return Fail("could not play every tab: " + s.Exception());
+    std::string missed;
+    if (!PlayEveryTab(s, c.secondsPerTab, missed))
+        return Fail("could not play every tab: " + (s.Failed() ? s.Exception() : "could not touch " + missed));
     json out;
     out["logic"] = FrameJson(bench::Figures(s.LogicMs()));
     out["commits_per_s"] = double(s.Commits() - commitsBefore) / (s.VirtualSeconds() - virtualBefore);
@@ -127,7 +140,9 @@ json MeasureDrawing(const Config& c, const std::string& save) {
     out["tap_to_town_s"] = bench::RealTimeSeconds(times.loadFrameWallMs);
     out["tap_to_town_frames"] = times.loadFrameWallMs.size();
     std::map<std::string, int> calls;
-    if (!PlayEveryTab(s, std::min(c.secondsPerTab, 2.0), &calls)) return Fail("could not play every tab");
+    std::string missed;
+    if (!PlayEveryTab(s, std::min(c.secondsPerTab, 2.0), missed, &calls))
+        return Fail("could not play every tab: " + (s.Failed() ? s.Exception() : "could not touch " + missed));
     out["draw_calls"] = calls;
     out["textures_mb"] = double(engine::GraphicsSystem::TextureBytes()) / kMegabyte;
     out["rss_mb"] = bench::ResidentMegabytes();

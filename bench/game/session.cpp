@@ -9,13 +9,16 @@
 
 #include "foundation/startup/ci_scene.h"
 #include "foundation/startup/game_scene_manager.h"
+#include "online/social/social_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/graphics/graphics_system.h"
 #include "platform/host/host.h"
 #include "platform/storage/preferences_store.h"
 #include "platform/ui/progress_bar.h"
+#include "playtest/tutorial_hand.h"
 #include "playtest/ui_probe.h"
+#include "screens/tutorial/tutorial_manager.h"
 
 namespace bench {
 namespace {
@@ -23,6 +26,8 @@ namespace {
 constexpr int64_t kNoon = 1767614400;  // 2026-01-05 12:00:00, read as local time
 constexpr double kStartTimeoutSeconds = 60;
 constexpr const char* kSignInPrompt = "SignInPrompt/";
+/// How long the town gets for the launch's account check to settle, after which a tutorial would be playing.
+constexpr double kTutorialSettleSeconds = 2;
 
 double Since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -187,7 +192,28 @@ bool Session::Start(StartTimes& times, std::string& error) {
         error = "the town never came up" + (exception_.empty() ? "" : ": " + exception_);
         return false;
     }
+    if (!SkipTutorial()) {
+        error = "the tutorial's skip button never took a touch" + (exception_.empty() ? "" : ": " + exception_);
+        return false;
+    }
     return true;
+}
+
+bool Session::SkipTutorial() {
+    // The measures are of play, not of the guided start: every group is skipped as a player may.
+    const long settle = std::lround(kTutorialSettleSeconds / kFrameSeconds);
+    auto looked = [] {
+        auto* social = SocialManager::I();
+        return !social || social->m_bFirstCheck;
+    };
+    for (long i = 0; i < settle && !looked() && !Failed(); ++i)
+        Frame();
+    const long limit = std::lround(kStartTimeoutSeconds / kFrameSeconds);
+    for (long i = 0; i < limit && TutorialManager::IsPlaying() && !Failed(); ++i) {
+        if (!Tap(playtest::kTutorialSkip)) Frame();
+    }
+    Restart();
+    return !TutorialManager::IsPlaying();
 }
 
 int Session::Commits() const {

@@ -46,7 +46,8 @@ public:
 
     /// Opens the game; false with `error` when it cannot start.
     bool Open(std::string& error);
-    /// Waits for the title, answers a sign-in prompt, taps and waits for the town. False when it never arrives.
+    /// Waits for the title, answers a sign-in prompt, taps, waits for the town and skips the tutorial. False when the
+    /// town never arrives.
     bool Start(StartTimes& times, std::string& error);
 
     /// One frame of 1/60 s of virtual time; its logic time (the world's frame) is recorded.
@@ -77,6 +78,8 @@ public:
 
 private:
     bool AnswerSignInPrompt();
+    /// Skips each tutorial group that plays once the town is up; false when one cannot be skipped.
+    bool SkipTutorial();
 
     SessionOptions options_;
     engine::ManualClock clock_;

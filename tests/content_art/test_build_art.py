@@ -176,6 +176,8 @@ class PackerTest(unittest.TestCase):
         for (width, height), placed in pages:
             for a in placed:
                 self.assertTrue(a.x >= 2 and a.y >= 2 and a.x + a.width + 2 <= width and a.y + a.height + 2 <= height)
+                # Odd sizes too start on even texels, so the page can be read at half size.
+                self.assertTrue(a.x % 2 == 0 and a.y % 2 == 0, f"{a.name} starts at {a.x}, {a.y}")
                 for b in placed:
                     if a is not b:
                         apart = (a.x + a.width + 4 <= b.x or b.x + b.width + 4 <= a.x

@@ -261,6 +261,10 @@ void Achieve::SaveDataAsync() {
 
 void Achieve::SaveData() {
     savePending_ = false;
-    DataManager::SAVEDATA(DataManager::ACHIEVE_KEY, ToJsonText(*this));
+    // The game's own list counts with almost every action: it is encoded when the store commits.
+    if (this == &DataManager::achieve)
+        DataManager::SAVEDATA_LATER(DataManager::ACHIEVE_KEY, [] { return ToJsonText(DataManager::achieve); });
+    else
+        DataManager::SAVEDATA(DataManager::ACHIEVE_KEY, ToJsonText(*this));
     onRefresh.Invoke();
 }

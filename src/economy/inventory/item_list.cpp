@@ -1,5 +1,8 @@
 #include "economy/inventory/item_list.h"
 
+#include <utility>
+
+#include "economy/inventory/inven.h"
 #include "foundation/data/data_manager.h"
 #include "platform/core/json_record.h"
 #include "platform/core/log.h"
@@ -25,6 +28,10 @@ KELVAND_JSON_RECORD(ItemListSave, list, saveKey)
 }  // namespace
 
 void ItemList::Save() const {
+    // The owned lists change with every stroke of the hammer: they are encoded when the store commits. Any other
+    // list (a copy) may be gone by then and is encoded now.
+    for (const ItemList* owned : std::as_const(DataManager::inven).AllLists())
+        if (owned == this) return DataManager::SAVEDATA_LATER(saveKey, [this] { return ToJson(); });
     DataManager::SAVEDATA(saveKey, ToJson());
 }
 

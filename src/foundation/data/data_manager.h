@@ -3,6 +3,7 @@
 // SAVEDATA and LOADDATA, scrambled and tagged with an integrity hash bound to this device, with every key listed
 // under "AllKeys"; and the cloud save text, a JSON object of every key with its plain value.
 
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -140,6 +141,10 @@ public:
     static engine::PreferencesStore* Store();
 
     static void SAVEDATA(std::string_view key, std::string_view val);
+    /// SAVEDATA for a value that changes many times a second: `value` gives its text when the store is about to
+    /// commit it (or it is read), so it is encoded once per commit. `value` must stay callable until then: it reads
+    /// the data containers, which ResetStatics hands to the store first.
+    static void SAVEDATA_LATER(std::string_view key, std::function<std::string()> value);
     /// The value under key, or `def` when it is missing, unreadable or was not written by this device.
     static std::string LOADDATA(std::string_view key, std::string_view def, bool showLog = true);
     static void SAVEDATA_keys(std::string_view key);

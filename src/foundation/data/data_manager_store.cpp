@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <set>
 #include <cstdlib>
 #include <limits>
 
@@ -19,6 +21,10 @@ constexpr bool kDevelopmentBuild = true;
 
 engine::PreferencesStore* g_store = nullptr;
 std::string g_deviceId;
+// The key list as last read: its stored text and the keys in it. Checking a key against it costs a comparison of
+// the stored text, not a decoding, while the list stays as read.
+std::string g_keysStored;
+std::set<std::string, std::less<>> g_keysListed;
 
 // The scramble swaps bits 0 and 3 and bits 1 and 5 of each UTF-16 unit: an involution that keeps the upper ten
 // bits, so ASCII stays ASCII and surrogates stay surrogates of their kind.
@@ -63,6 +69,8 @@ std::string Join(const std::vector<std::string>& parts, char sep) {
 void DataManager::AttachStore(engine::PreferencesStore* store, std::string deviceId) {
     g_store = store;
     g_deviceId = std::move(deviceId);
+    g_keysStored.clear();
+    g_keysListed.clear();
 }
 
 engine::PreferencesStore* DataManager::Store() {
@@ -70,6 +78,13 @@ engine::PreferencesStore* DataManager::Store() {
 }
 
 std::string DataManager::Invers_233(std::string_view utf8) {
+    // Saved values are nearly always ASCII, whose bytes are their own UTF-16 units and scramble to ASCII again.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(utf8);
+        for (char& c : out)
+            c = static_cast<char>(ScrambleUnit(static_cast<char16_t>(c)));
+        return out;
+    }
     std::u16string units = engine::Utf8ToUtf16(utf8);
     for (char16_t& u : units)
         u = ScrambleUnit(u);
@@ -131,14 +146,27 @@ std::string DataManager::LOADDATA(std::string_view key, std::string_view def, bo
     return result;
 }
 
+void DataManager::SAVEDATA_LATER(std::string_view key, std::function<std::string()> value) {
+    if (!savable) return;
+    OpenStore().SetStringLater(Invers_233(key), [value = std::move(value)]() -> std::optional<std::string> {
+        if (!savable) return std::nullopt;
+        return Seal(value());
+    });
+    SAVEDATA_keys(key);
+}
+
 void DataManager::SAVEDATA_keys(std::string_view key) {
     if (key.empty()) return;
+    const std::string stored = OpenStore().GetString(Invers_233(ALL_KEYS));
+    if (!stored.empty() && stored == g_keysStored && g_keysListed.contains(key)) return;
     auto keys = Split(LOADDATA(ALL_KEYS, "", false), ',');
     for (auto& k : keys)
         if (k == key) return;
     keys.emplace_back(key);
     if (auto empty = std::find(keys.begin(), keys.end(), std::string()); empty != keys.end()) keys.erase(empty);
     SAVEDATA(ALL_KEYS, Join(keys, ','));
+    g_keysStored = OpenStore().GetString(Invers_233(ALL_KEYS));
+    g_keysListed = {keys.begin(), keys.end()};
 }
 
 std::vector<std::string> DataManager::LOADDATA_keys() {
@@ -188,8 +216,12 @@ bool DataManager::RequireBelowVersion(std::string_view lastVersion, std::string_
 }
 
 void DataManager::ResetStatics() {
+    // What is still deferred is encoded while the containers it reads stand.
+    if (g_store) g_store->EncodeDeferred();
     g_store = nullptr;
     g_deviceId.clear();
+    g_keysStored.clear();
+    g_keysListed.clear();
     savable = true;
     initionalUserID.clear();
     ResetContainers();

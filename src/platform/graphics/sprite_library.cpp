@@ -61,12 +61,13 @@ bool LoadAtlas(const std::filesystem::path& jsonPath) {
         // The picture is read when first drawn: most screens use few of the atlases.
         const float scale = doc.value("scale", 2.0f);
         // A picture finer than the screen shows is read at half size, a quarter of the memory, when every sprite
-        // starts and ends on an even texel: no texel of the halved picture then mixes a sprite with its neighbour.
-        bool evenRects = true;
+        // starts on an even texel: no texel of the halved picture then mixes a sprite with its neighbour, since the
+        // next one starts on an even texel too, past an odd edge's last column.
+        bool evenStarts = true;
         for (auto& [name, s] : doc.at("sprites").items())
-            for (int k = 0; k < 4; ++k)
-                evenRects = evenRects && std::lround(s.at("rect")[k].get<float>()) % 2 == 0;
-        const bool halved = evenRects && SurfaceTexture::ReadsAtHalfSize(scale, Screen::Height());
+            for (int k = 0; k < 2; ++k)
+                evenStarts = evenStarts && std::lround(s.at("rect")[k].get<float>()) % 2 == 0;
+        const bool halved = evenStarts && SurfaceTexture::ReadsAtHalfSize(scale, Screen::Height());
         auto texture = SurfaceTexture::FromFile(image.string(), atlas, width, height, kBleedPasses, halved);
         // The inset below is half a texel of the picture as uploaded.
         const float texel = halved ? 2.0f : 1.0f;

@@ -136,6 +136,8 @@ fs::path PreferencesStore::SetAside(const fs::path& file) const {
 // ---- values ----
 
 const StoredValue* PreferencesStore::Find(std::string_view key) const {
+    // Reading a deferred text encodes it: it then stands in its layer as if written.
+    if (!frameLater_.empty() || !pendingLater_.empty()) const_cast<PreferencesStore*>(this)->EncodeForRead(key);
     for (const StoreChanges* layer : {&frame_, &pending_}) {
         auto it = layer->changes.find(key);
         if (it != layer->changes.end()) return it->second ? &*it->second : nullptr;
@@ -146,7 +148,46 @@ const StoredValue* PreferencesStore::Find(std::string_view key) const {
 }
 
 void PreferencesStore::Write(std::string_view key, std::optional<StoredValue> value) {
+    if (auto it = frameLater_.find(key); it != frameLater_.end()) frameLater_.erase(it);
     frame_.changes.insert_or_assign(std::string(key), std::move(value));
+}
+
+void PreferencesStore::SetStringLater(std::string_view key, Encoder encode) {
+    if (auto it = frame_.changes.find(key); it != frame_.changes.end()) frame_.changes.erase(it);
+    frameLater_.insert_or_assign(std::string(key), std::move(encode));
+}
+
+void PreferencesStore::Encode(Deferred& deferred, StoreChanges& into) {
+    // Taken out first: an encoder may read the store, which must not find it again.
+    Deferred work = std::move(deferred);
+    deferred.clear();
+    for (auto& [key, encode] : work) {
+        std::optional<std::string> text;
+        try {
+            text = encode();
+        } catch (const std::exception& e) {
+            Log::Error("could not save " + key + ": " + e.what());
+        }
+        if (text) into.changes.insert_or_assign(key, StoredValue(std::move(*text)));
+    }
+}
+
+void PreferencesStore::EncodeForRead(std::string_view key) {
+    auto encodeOne = [key](Deferred& deferred, StoreChanges& into) {
+        auto it = deferred.find(key);
+        if (it == deferred.end()) return;
+        Deferred one;
+        one.insert(deferred.extract(it));
+        Encode(one, into);
+    };
+    if (frameLater_.contains(key)) return encodeOne(frameLater_, frame_);
+    if (frame_.cleared || frame_.changes.contains(key)) return;  // the frame hides what is pending
+    encodeOne(pendingLater_, pending_);
+}
+
+void PreferencesStore::EncodeDeferred() {
+    Encode(pendingLater_, pending_);
+    Encode(frameLater_, frame_);
 }
 
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
@@ -185,6 +226,7 @@ void PreferencesStore::DeleteKey(std::string_view key) {
 void PreferencesStore::DeleteAll() {
     frame_.cleared = true;
     frame_.changes.clear();
+    frameLater_.clear();
 }
 
 // ---- the frame and commits ----
@@ -210,8 +252,9 @@ void PreferencesStore::Detach() {
 
 void PreferencesStore::EndFrame(bool exceptionThisFrame) {
     if (exceptionThisFrame) {
-        if (!frame_.Empty()) Log::Warning("the saved values of a frame that raised an exception were dropped");
+        if (!FrameEmpty()) Log::Warning("the saved values of a frame that raised an exception were dropped");
         frame_ = {};
+        frameLater_.clear();
     } else {
         MakePending();
     }
@@ -228,8 +271,17 @@ bool PreferencesStore::Flush() {
 }
 
 void PreferencesStore::MakePending() {
-    if (frame_.Empty()) return;
-    if (pending_.Empty()) pendingSince_ = clock_.Monotonic();
+    if (FrameEmpty()) return;
+    if (PendingEmpty()) pendingSince_ = clock_.Monotonic();
+    // What the frame wrote replaces what is pending under the same keys, deferred or not.
+    if (frame_.cleared) pendingLater_.clear();
+    for (const auto& [key, value] : frame_.changes)
+        if (auto it = pendingLater_.find(key); it != pendingLater_.end()) pendingLater_.erase(it);
+    for (auto& [key, encode] : frameLater_) {
+        if (auto it = pending_.changes.find(key); it != pending_.changes.end()) pending_.changes.erase(it);
+        pendingLater_.insert_or_assign(key, std::move(encode));
+    }
+    frameLater_.clear();
     pending_.Absorb(std::move(frame_));
     frame_ = {};
 }
@@ -238,7 +290,7 @@ void PreferencesStore::CommitIfDue() {
     if (syncer_->TakeFailure()) Log::Warning("could not sync the saved data to the disk");
     const double now = clock_.Monotonic();
     const bool due = forceCommit_ || now - pendingSince_ >= options_.commitDelay;
-    if (!pending_.Empty() && due && (forceCommit_ || now >= retryAt_)) {
+    if (!PendingEmpty() && due && (forceCommit_ || now >= retryAt_)) {
         const bool durable = forceCommit_;  // forced by pausing or quitting: onto the disk at once
         forceCommit_ = false;
         Commit(durable);
@@ -251,6 +303,7 @@ void PreferencesStore::CommitIfDue() {
 }
 
 bool PreferencesStore::Commit(bool durable) {
+    Encode(pendingLater_, pending_);
     // The game saves far more often than it changes anything: a value written as it already stands costs nothing.
     if (!pending_.cleared) {
         std::erase_if(pending_.changes, [this](const auto& change) {

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +80,17 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    /// Gives the text to store; nothing to store nothing (saving was stopped meanwhile).
+    using Encoder = std::function<std::optional<std::string>()>;
+    /// A text kept by the game in its own form and encoded only once it is needed: right before the commit that
+    /// stores it, when the key is read, or by EncodeDeferred. Marking it again meanwhile costs nothing more, so a
+    /// value changed many times a second is encoded at most once per commit. Like any write it belongs to this frame
+    /// and is dropped with it on an exception; a later write, delete or mark of the key replaces it.
+    void SetStringLater(std::string_view key, Encoder encode);
+    /// Encodes every deferred text now, into the frame or pending commit it was marked in: before the game lets go
+    /// of what the encoders read.
+    void EncodeDeferred();
+
     // The frame.
     /// Joins the world's frame: its commit phase ends each frame here, and pausing or quitting commits at once.
     void Attach(World& world);
@@ -90,13 +103,20 @@ public:
     /// writes stay pending).
     bool Flush();
 
-    bool HasUncommitted() const { return !pending_.Empty() || !frame_.Empty(); }
+    bool HasUncommitted() const { return !PendingEmpty() || !FrameEmpty(); }
     const OpenReport& Report() const { return report_; }
     const Stats& GetStats() const { return stats_; }
 
 private:
+    using Deferred = std::map<std::string, Encoder, std::less<>>;
+
     const StoredValue* Find(std::string_view key) const;
     void Write(std::string_view key, std::optional<StoredValue> value);
+    /// Encodes the deferred text that a read of key would see, if there is one.
+    void EncodeForRead(std::string_view key);
+    static void Encode(Deferred& deferred, StoreChanges& into);
+    bool FrameEmpty() const { return frame_.Empty() && frameLater_.empty(); }
+    bool PendingEmpty() const { return pending_.Empty() && pendingLater_.empty(); }
     void Open();
     void MakePending();
     void CommitIfDue();
@@ -116,6 +136,8 @@ private:
     StoredValues committed_;  // what the store file holds
     StoreChanges pending_;    // whole frames, not yet committed
     StoreChanges frame_;      // the frame under way
+    Deferred pendingLater_;   // deferred texts of whole frames; no key of them is in pending_
+    Deferred frameLater_;     // deferred texts of the frame under way; no key of them is in frame_
     double pendingSince_ = 0;
     double retryAt_ = 0;
     double durableAt_ = 0;

@@ -88,6 +88,7 @@ TEST_F(Inventory, ProgressComesBackAfterARestartAndUnknownItemsAreDropped) {
     DataManager::SAVEDATA("ShieldData",
                           R"({"list":[{"id":201,"reinforce":1},{"id":999,"reinforce":4}],"saveKey":"ShieldData"})");
 
+    DataManager::Store()->EncodeDeferred();  // as a restart does, before the lists it reads go
     DataManager::inven = Inven();
     DataManager::item = Item();
     Load();

@@ -55,6 +55,37 @@ TEST_F(SavedStateTest, ValuesReadBackWholeAndEmptyIsNotTheDefault) {
     }
     EXPECT_EQ(DataManager::LOADDATA("Missing", "default"), "default");
     EXPECT_EQ(DataManager::Invers_233(DataManager::Invers_233("Gold 金 \xF0\x9F\x94\xA8")), "Gold 金 \xF0\x9F\x94\xA8");
+    // Plain ASCII scrambles as it does beside other characters.
+    const std::string ascii = "{\"id\":42,\"exp\":-7}~ \x01\x7f";
+    EXPECT_EQ(DataManager::Invers_233(ascii + "金"), DataManager::Invers_233(ascii) + DataManager::Invers_233("金"));
+    EXPECT_NE(DataManager::Invers_233(ascii), ascii);
+}
+
+TEST_F(SavedStateTest, ALaterValueIsListedReadBackAndGoneWhenSavingStopsFirst) {
+    std::string list = "one";
+    int asked = 0;
+    DataManager::SAVEDATA_LATER("Lists", [&] {
+        ++asked;
+        return list;
+    });
+    EXPECT_EQ(asked, 0);
+    list = "two";
+    EXPECT_EQ(DataManager::LOADDATA("Lists", ""), "two");
+    EXPECT_EQ(DataManager::LOADDATA(DataManager::ALL_KEYS, ""), "Lists,AllKeys");
+    DataManager::SAVEDATA_LATER("Lists", [&] { return list + "!"; });
+    EXPECT_NE(DataManager::GetDataToString().find("two!"), std::string::npos);
+
+    DataManager::SAVEDATA_LATER("Lists", [] { return std::string("three"); });
+    DataManager::ResetStatics();  // encodes it while what it reads still stands
+    store.reset();
+    Open("device-A");
+    EXPECT_EQ(DataManager::LOADDATA("Lists", ""), "three");
+
+    DataManager::SAVEDATA_LATER("Lists", [] { return std::string("after the wipe"); });
+    DataManager::savable = false;
+    store->Flush();
+    DataManager::savable = true;
+    EXPECT_EQ(DataManager::LOADDATA("Lists", ""), "three");
 }
 
 TEST_F(SavedStateTest, TamperedOrForeignValuesReadAsTheDefault) {

@@ -74,7 +74,9 @@ TEST_F(RepairPass, DuplicatesKeepTheFirstOfTheHighestLevelAndAreRefunded) {
             gold += engine::RoundToInt<int64_t>(p);
         }
     EXPECT_EQ(DataManager::inven.GetMoney(MoneyType::Gold).Get(), gold);
-    // The mended list is stored, so the next start finds nothing to refund.
+    // The mended list is stored, so the next start finds nothing to refund. A restart encodes what is still
+    // deferred before the lists it reads go.
+    DataManager::Store()->EncodeDeferred();
     DataManager::inven = Inven();
     DataManager::item = Item();
     Start();

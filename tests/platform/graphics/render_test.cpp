@@ -128,6 +128,20 @@ TEST_F(SpriteDrawing, LibraryFindsSpritesAndRemembersWhatWasMissing) {
     EXPECT_FALSE(SpriteLibrary::LoadFolder(broken));
     EXPECT_TRUE(SpriteLibrary::Find("g"));
     EXPECT_EQ(SpriteLibrary::AtlasNames(), std::vector<std::string>{"good"});
+
+    // Halving needs every sprite to start on an even texel; an odd size ends beside the gap before the next one.
+    const std::string odd = atlasDir_ + "/odd";
+    std::filesystem::create_directories(odd);
+    std::filesystem::copy_file(atlasDir_ + "/test.png", odd + "/good.png");
+    std::ofstream(odd + "/sizes.json")
+        << R"({"image": "good.png", "size": [48, 16], "sprites": {"a": {"rect": [0, 0, 5, 4]}, "b": {"rect": [6, 0, 4, 4]}}})";
+    std::ofstream(odd + "/starts.json")
+        << R"({"image": "good.png", "size": [48, 16], "sprites": {"c": {"rect": [1, 0, 4, 4]}}})";
+    SpriteLibrary::Reset();
+    EXPECT_TRUE(SpriteLibrary::LoadFolder(odd));
+    ASSERT_TRUE(SpriteLibrary::Find("b") && SpriteLibrary::Find("c"));
+    EXPECT_FLOAT_EQ(SpriteLibrary::Find("b")->uvMin.x, 7.0f / 48.0f) << "halved: the inset is a texel of the file";
+    EXPECT_FLOAT_EQ(SpriteLibrary::Find("c")->uvMin.x, 1.5f / 48.0f) << "read whole: half a texel";
 }
 
 TEST_F(SpriteDrawing, PivotFlipAndScrollMoveTheTexture) {

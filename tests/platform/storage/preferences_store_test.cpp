@@ -96,6 +96,83 @@ TEST_F(Store, CommitsWholeFramesAfterTheDelay) {
     EXPECT_FALSE(s.HasUncommitted());
 }
 
+TEST_F(Store, DeferredTextsAreEncodedOncePerCommitAndReadBackAtOnce) {
+    int encoded = 0;
+    std::string list = "sword";
+    auto encoder = [&]() -> std::optional<std::string> {
+        ++encoded;
+        return list;
+    };
+    {
+        PreferencesStore s(Options(1.0), clock);
+        for (int stroke = 0; stroke < 30; ++stroke) {
+            list = "sword+" + std::to_string(stroke);
+            s.SetStringLater("list", encoder);
+            s.SetString("gold", std::to_string(stroke));
+            s.EndFrame(false);
+            clock.Advance(1.0 / 60);
+        }
+        EXPECT_EQ(encoded, 0);
+        EXPECT_TRUE(s.HasUncommitted());
+        clock.Advance(1.0);
+        s.EndFrame(false);
+        EXPECT_EQ(s.GetStats().commits, 1);
+        EXPECT_EQ(encoded, 1);  // the list as it stands at the commit, with the gold of the same moment
+
+        list = "shield";
+        s.SetStringLater("list", encoder);
+        EXPECT_EQ(s.GetString("list"), "shield");  // a read encodes it
+        EXPECT_EQ(encoded, 2);
+        s.EndFrame(false);
+        clock.Advance(1.0);
+        s.EndFrame(false);
+        EXPECT_EQ(encoded, 2);
+
+        // Dropped with the frame that raised; replaced by a later direct write; nothing when the encoder says so.
+        s.SetStringLater("list", encoder);
+        s.EndFrame(true);
+        s.SetStringLater("direct", encoder);
+        s.SetString("direct", "plain");
+        s.SetStringLater("refused", [] { return std::optional<std::string>(); });
+        s.EndFrame(false);
+        s.Flush();
+        EXPECT_EQ(encoded, 2);
+        EXPECT_EQ(s.GetString("direct"), "plain");
+        EXPECT_FALSE(s.HasKey("refused"));
+
+        list = "on quitting";
+        s.SetStringLater("list", encoder);
+        s.EndFrame(false);
+        s.SetStringLater("wiped", encoder);
+        s.DeleteAll();
+        s.SetString("gold", "0");
+        s.EndFrame(false);
+    }
+    PreferencesStore s(Options(), clock);
+    EXPECT_FALSE(s.HasKey("list"));
+    EXPECT_FALSE(s.HasKey("wiped"));
+    EXPECT_EQ(s.GetString("gold"), "0");
+}
+
+TEST_F(Store, DeferredTextsGoWithTheLastCommitAndAMarkReplacesAnEarlierWrite) {
+    std::string list = "late";
+    {
+        PreferencesStore s(Options(1.0), clock);
+        s.SetString("list", "early");
+        s.EndFrame(false);
+        s.SetStringLater("list", [&]() -> std::optional<std::string> { return list; });
+        EXPECT_EQ(s.GetString("list"), "late");
+        list = "at the end";
+        s.SetStringLater("list", [&]() -> std::optional<std::string> { return list; });
+        s.EndFrame(false);
+        s.SetStringLater("encoded early", [] { return std::optional<std::string>("kept"); });
+        s.EncodeDeferred();
+    }
+    PreferencesStore s(Options(), clock);
+    EXPECT_EQ(s.GetString("list"), "at the end");
+    EXPECT_EQ(s.GetString("encoded early"), "kept");
+}
+
 TEST_F(Store, AFrameWithAnExceptionIsDroppedAndEarlierFramesStillCommit) {
     {
         PreferencesStore s(Options(1.0), clock);

@@ -6,6 +6,12 @@ MIN_PAGE = 64
 PAGE_ALIGN = 4  # pages are trimmed to what they hold, rounded up to this
 
 
+def _cell(width, height, padding):
+    """The room a sprite takes: rounded up to even texels, so that with an even padding every sprite starts on an
+    even texel and the page can be read at half size without mixing two sprites in one texel."""
+    return width + width % 2 + 2 * padding, height + height % 2 + 2 * padding
+
+
 class Placement:
     def __init__(self, name, x, y, width, height):
         self.name, self.x, self.y, self.width, self.height = name, x, y, width, height
@@ -16,7 +22,7 @@ def _shelf(sizes, page_width, page_height, padding):
     placed, leftover = [], []
     x = y = shelf_height = 0
     for name, width, height in sizes:
-        cell_w, cell_h = width + 2 * padding, height + 2 * padding
+        cell_w, cell_h = _cell(width, height, padding)
         if cell_w > page_width or cell_h > page_height:
             leftover.append((name, width, height))
             continue
@@ -37,7 +43,7 @@ def _skyline(sizes, page_width, page_height, padding):
     line = [[0, 0, page_width]]  # segments [x, y, width] of the skyline, left to right
     placed, leftover = [], []
     for name, width, height in sizes:
-        cell_w, cell_h = width + 2 * padding, height + 2 * padding
+        cell_w, cell_h = _cell(width, height, padding)
         best = None
         for i, (x, _, _) in enumerate(line):
             if x + cell_w > page_width:
@@ -100,7 +106,7 @@ def pack(sizes, max_page, padding):
     any page."""
     order = sorted(sizes, key=lambda s: (-s[2], -s[1], s[0]))
     for name, width, height in order:
-        if width + 2 * padding > max_page or height + 2 * padding > max_page:
+        if max(_cell(width, height, padding)) > max_page:
             raise ValueError(f"sprite '{name}' is {width} x {height} px, larger than a {max_page} px page")
     pages = []
     remaining = order
