@@ -82,6 +82,7 @@ constexpr float kBuyX = 206;
 constexpr glm::vec2 kPayHaloSize{228, 136};
 constexpr float kInfoWidth = kScreenWidth - kBuySize.x - 36;
 constexpr float kInfoX = -kScreenWidth * 0.5f + 8 + kInfoWidth * 0.5f;
+constexpr glm::vec2 kPlateSize{kScreenWidth - 16, kInfoItemCompactHeight};
 constexpr glm::vec2 kWakeSize{220, 80};
 constexpr glm::vec2 kWakePos{-20, kRoomBottom + 250};
 
@@ -95,6 +96,8 @@ constexpr int kTouchDepth = -10;
 constexpr int kObjectsDepth = 8;
 constexpr int kEffectsDepth = 12;
 constexpr int kControlsDepth = 16;
+/// Over the bottom plate and the item's line on it.
+constexpr int kSaleDepth = kControlsDepth + 6;
 /// Above the tab bar and below the popups: the objects flying to the currency bar.
 constexpr int kFlyDepth = kTabBarDepth + 10;
 
@@ -382,11 +385,38 @@ void BuildBoosts(TabReinforce& tab, engine::Object* root) {
 engine::Object* PriceButton(TabReinforce& tab, engine::Object* parent, const char* name, int caption,
                             void (TabReinforce::*onClick)()) {
     engine::Object* b = kit::MakePriceButton(parent, name, "", "icon_gold", "", kBuySize);
-    b->localPosition = {kBuyX, kPanelY, 0};
+    b->localPosition = {kBuyX, 0, 0};
     Localize(b->FindChild("Caption"), caption);
     b->GetComponent<engine::Button>()->onClick.Add(tab, [&tab, onClick] { (tab.*onClick)(); });
     b->SetActive(false);
     return b;
+}
+
+/// The dimmed plate in the buttons' place while nothing is on offer: the caption, and the coming level-up's price.
+void BuildNextOffer(TabReinforce& tab, engine::Object* slot) {
+    engine::Object* plate = kit::parts::Node(slot, "NextOffer", {kBuyX, 0});
+    const int d = kit::parts::BaseDepth(slot);
+    kit::parts::Sprite(plate, engine::kit_sprites::kButtonDisabled, kBuySize, d);
+    const float half = kBuySize.y * 0.5f;
+    tab.labelNextOffer =
+        kit::parts::Text(kit::parts::Node(plate, "Caption", {0, half * 0.42f}), "", theme::ButtonText(theme::kBodySize),
+                         theme::kNote, {kBuySize.x - 2 * theme::kPadding, half * 0.7f}, d + theme::kTextDepth)
+            ->GetRef<engine::Label>();
+    const glm::vec2 wellSize(kBuySize.x - 2 * theme::kPadding - 8, half * 0.82f);
+    engine::Object* well = kit::parts::Node(plate, "Price", {0, -half * 0.4f});
+    kit::parts::Sprite(well, engine::kit_sprites::kPriceWell, wellSize, d + theme::kPartDepth);
+    const float icon = wellSize.y * 1.05f;
+    auto* coin = kit::parts::Sprite(kit::parts::Node(well, "Icon", {-wellSize.x * 0.5f + icon * 0.5f, 0}), "icon_gold",
+                                    {icon, icon}, d + theme::kMarkDepth);
+    coin->grey = true;
+    tab.spriteNextOfferCost = coin->GetRef<engine::UISprite>();
+    tab.labelNextOfferCost =
+        kit::parts::Text(kit::parts::Node(well, "Amount", {icon * 0.5f, 0}), "", theme::Figure(theme::kBodySize),
+                         theme::kNote, {wellSize.x - icon - 8, wellSize.y}, d + theme::kTextDepth)
+            ->GetRef<engine::Label>();
+    tab.nextOfferPrice = well->GetRef();
+    plate->SetActive(false);
+    tab.nextOffer = plate->GetRef();
 }
 
 void BuildBottom(TabReinforce& tab, engine::Object* root) {
@@ -398,9 +428,12 @@ void BuildBottom(TabReinforce& tab, engine::Object* root) {
     kit::parts::Sprite(kit::parts::Node(stamina, "Icon", {-kStaminaSize.x * 0.5f - 8, 0}), "stat_stamina", {44, 44},
                        kControlsDepth + 8);
 
-    // The anvil item's panel; a tap on its picture opens the inventory to choose another.
+    // One plate along the bottom: the anvil item's line on the left, what the anvil sells on the right.
+    kit::MakePanel(bottom, "Plate", kPlateSize)->localPosition = {0, kPanelY, 0};
+    // A tap on the item's picture opens the inventory to choose another.
     InfoItemParts parts;
     parts.details = parts.equip = parts.reinforce = parts.purchase = false;
+    parts.framed = false;
     InfoItem* info = BuildInfoItem(bottom, kInfoWidth, parts);
     info->GetObject().localPosition = {kInfoX, kPanelY, 0};
     tab.infoItem = info->GetRef<InfoItem>();
@@ -419,9 +452,12 @@ void BuildBottom(TabReinforce& tab, engine::Object* root) {
         tab.Tween_GainExp = flash->GetRef<engine::Tween>();
     }
 
-    engine::Object* glow = kit::parts::Node(bottom, "CanPay", {kBuyX, kPanelY});
+    // The sale's place on the plate: the halo under the button it lights, the buttons over it.
+    engine::Object* slot = Node(bottom, "Sale", {0, kPanelY}, kSaleDepth);
+    BuildNextOffer(tab, slot);
+    engine::Object* glow = kit::parts::Node(slot, "CanPay", {kBuyX, 0});
     // A golden halo breathing around the button it lights.
-    kit::parts::Sprite(glow, "forge_pay_halo", kPayHaloSize, kControlsDepth + 1);
+    kit::parts::Sprite(glow, "forge_pay_halo", kPayHaloSize, kSaleDepth);
     auto* pulse = glow->AddComponent<engine::TweenAlpha>();
     pulse->from = 0.35f;
     pulse->to = 1;
@@ -431,11 +467,11 @@ void BuildBottom(TabReinforce& tab, engine::Object* root) {
     pulse->PlayForward();
     tab.reinforceBtnEffect = glow->GetRef();
 
-    engine::Object* levelUp = PriceButton(tab, bottom, "LevelUp", Text_UI_Levelup, &TabReinforce::OnClickReinforce);
+    engine::Object* levelUp = PriceButton(tab, slot, "LevelUp", Text_UI_Levelup, &TabReinforce::OnClickReinforce);
     tab.btnReinforce = levelUp->GetRef();
     MarkTutorialTarget(*levelUp, TutorialOrderType::TabReinforce_Reinforce);
     tab.labelReinforceCost = RefOf<engine::Label>(levelUp->Find("Price/Amount"));
-    engine::Object* rankUp = PriceButton(tab, bottom, "RankUp", Text_UI_Promote, &TabReinforce::OnClickRankUp);
+    engine::Object* rankUp = PriceButton(tab, slot, "RankUp", Text_UI_Promote, &TabReinforce::OnClickRankUp);
     tab.btnRankUp = rankUp->GetRef();
     tab.labelRankUpCost = RefOf<engine::Label>(rankUp->Find("Price/Amount"));
     tab.spriteRankUpCost = RefOf<engine::UISprite>(rankUp->Find("Price/Icon"));

@@ -8,7 +8,9 @@
 #include "foundation/popups/popup_info.h"
 #include "foundation/popups/shared_popup_templates.h"
 #include "foundation/ui/ui_manager.h"
+#include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/theme.h"
 
 namespace {
 
@@ -62,6 +64,49 @@ TEST_F(Forge, ARankUpIsChargedOnlyWhenItsSuccessorIsMade) {
     EXPECT_EQ(tab->selectItemData->id, 102);
     EXPECT_EQ(DataManager::LOADDATA(TabReinforce::SELECT_ID, ""), "102");
     EXPECT_TRUE(DataManager::inven.isHaveItem(ItemKind::WEAPON, 102));
+}
+
+TEST_F(Forge, TheAnvilShowsTheComingLevelUpUntilSomethingIsOnSaleAndThenWhetherItCanBePaid) {
+    auto node = [](const char* name) { return engine::Object::Create(name)->GetRef(); };
+    auto label = [](const char* name) {
+        return engine::Object::Create(name)->AddComponent<engine::Label>()->GetRef<engine::Label>();
+    };
+    tab->nextOffer = node("NextOffer");
+    tab->nextOfferPrice = node("Price");
+    tab->labelNextOfferCost = label("Cost");
+    tab->btnReinforce = node("LevelUp");
+    tab->btnRankUp = node("RankUp");
+    tab->labelReinforceCost = label("LevelUpCost");
+    auto shown = [](const engine::Ref<engine::Object>& o) { return o->ActiveSelf(); };
+
+    ItemData& sword = *tab->selectItemData;
+    sword.exp = sword.needExp - 1;
+    tab->InfoUpdate();
+    EXPECT_TRUE(shown(tab->nextOffer) && shown(tab->nextOfferPrice));
+    EXPECT_EQ(tab->labelNextOfferCost->GetText(), Global::ConvertSIPrefixes(engine::BigInt(sword.GetLevelUpCost())));
+    EXPECT_FALSE(shown(tab->btnReinforce));
+
+    sword.exp = sword.needExp;
+    DataManager::inven.GetMoney(MoneyType::Gold).Set(engine::BigInt(sword.GetLevelUpCost() - 1));
+    tab->InfoUpdate();
+    EXPECT_FALSE(shown(tab->nextOffer));
+    EXPECT_TRUE(shown(tab->btnReinforce));
+    EXPECT_EQ(tab->labelReinforceCost->color, engine::theme::kCannotPay);
+    DataManager::inven.GetMoney(MoneyType::Gold).Set(engine::BigInt(sword.GetLevelUpCost()));
+    tab->InfoUpdate();
+    EXPECT_EQ(tab->labelReinforceCost->color, engine::theme::kText);
+
+    sword.reinforce = sword.MaxLevel();
+    tab->InfoUpdate();
+    EXPECT_TRUE(shown(tab->btnRankUp));
+    EXPECT_FALSE(shown(tab->nextOffer) || shown(tab->btnReinforce));
+
+    // At the top with no successor to make there is no price to show.
+    tab->ChangeSelectItem(DataManager::inven.FindItemData(103));
+    tab->selectItemData->reinforce = tab->selectItemData->MaxLevel();
+    tab->InfoUpdate();
+    EXPECT_TRUE(shown(tab->nextOffer));
+    EXPECT_FALSE(shown(tab->nextOfferPrice) || shown(tab->btnRankUp));
 }
 
 TEST_F(Forge, TheShopsBoostTriplesTheSmithsOwnStrokesButNotTaps) {
