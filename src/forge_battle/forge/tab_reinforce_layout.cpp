@@ -96,8 +96,9 @@ constexpr int kTouchDepth = -10;
 constexpr int kObjectsDepth = 8;
 constexpr int kEffectsDepth = 12;
 constexpr int kControlsDepth = 16;
-/// Over the bottom plate and the item's line on it.
-constexpr int kSaleDepth = kControlsDepth + 6;
+/// The bottom plate lies under the other controls there, and the price button's halo between the two.
+constexpr int kPlateDepth = kControlsDepth - 1;
+constexpr int kHaloDepth = kControlsDepth;
 /// Above the tab bar and below the popups: the objects flying to the currency bar.
 constexpr int kFlyDepth = kTabBarDepth + 10;
 
@@ -385,7 +386,7 @@ void BuildBoosts(TabReinforce& tab, engine::Object* root) {
 engine::Object* PriceButton(TabReinforce& tab, engine::Object* parent, const char* name, int caption,
                             void (TabReinforce::*onClick)()) {
     engine::Object* b = kit::MakePriceButton(parent, name, "", "icon_gold", "", kBuySize);
-    b->localPosition = {kBuyX, 0, 0};
+    b->localPosition = {kBuyX, kPanelY, 0};
     Localize(b->FindChild("Caption"), caption);
     b->GetComponent<engine::Button>()->onClick.Add(tab, [&tab, onClick] { (tab.*onClick)(); });
     b->SetActive(false);
@@ -393,9 +394,9 @@ engine::Object* PriceButton(TabReinforce& tab, engine::Object* parent, const cha
 }
 
 /// The dimmed plate in the buttons' place while nothing is on offer: the caption, and the coming level-up's price.
-void BuildNextOffer(TabReinforce& tab, engine::Object* slot) {
-    engine::Object* plate = kit::parts::Node(slot, "NextOffer", {kBuyX, 0});
-    const int d = kit::parts::BaseDepth(slot);
+void BuildNextOffer(TabReinforce& tab, engine::Object* bottom) {
+    engine::Object* plate = kit::parts::Node(bottom, "NextOffer", {kBuyX, kPanelY});
+    const int d = kit::parts::BaseDepth(bottom);
     kit::parts::Sprite(plate, engine::kit_sprites::kButtonDisabled, kBuySize, d);
     const float half = kBuySize.y * 0.5f;
     tab.labelNextOffer =
@@ -428,8 +429,11 @@ void BuildBottom(TabReinforce& tab, engine::Object* root) {
     kit::parts::Sprite(kit::parts::Node(stamina, "Icon", {-kStaminaSize.x * 0.5f - 8, 0}), "stat_stamina", {44, 44},
                        kControlsDepth + 8);
 
-    // One plate along the bottom: the anvil item's line on the left, what the anvil sells on the right.
-    kit::MakePanel(bottom, "Plate", kPlateSize)->localPosition = {0, kPanelY, 0};
+    // One plate along the bottom, under everything else there: the anvil item's line on the left, what the anvil
+    // sells on the right.
+    engine::Object* plate = kit::MakePanel(bottom, "Plate", kPlateSize);
+    plate->localPosition = {0, kPanelY, 0};
+    plate->GetComponent<engine::UISprite>()->depth = kPlateDepth;
     // A tap on the item's picture opens the inventory to choose another.
     InfoItemParts parts;
     parts.details = parts.equip = parts.reinforce = parts.purchase = false;
@@ -452,12 +456,10 @@ void BuildBottom(TabReinforce& tab, engine::Object* root) {
         tab.Tween_GainExp = flash->GetRef<engine::Tween>();
     }
 
-    // The sale's place on the plate: the halo under the button it lights, the buttons over it.
-    engine::Object* slot = Node(bottom, "Sale", {0, kPanelY}, kSaleDepth);
-    BuildNextOffer(tab, slot);
-    engine::Object* glow = kit::parts::Node(slot, "CanPay", {kBuyX, 0});
-    // A golden halo breathing around the button it lights.
-    kit::parts::Sprite(glow, "forge_pay_halo", kPayHaloSize, kSaleDepth);
+    BuildNextOffer(tab, bottom);
+    engine::Object* glow = kit::parts::Node(bottom, "CanPay", {kBuyX, kPanelY});
+    // A golden halo breathing around the button it lights: over the plate, under the button.
+    kit::parts::Sprite(glow, "forge_pay_halo", kPayHaloSize, kHaloDepth);
     auto* pulse = glow->AddComponent<engine::TweenAlpha>();
     pulse->from = 0.35f;
     pulse->to = 1;
@@ -467,11 +469,11 @@ void BuildBottom(TabReinforce& tab, engine::Object* root) {
     pulse->PlayForward();
     tab.reinforceBtnEffect = glow->GetRef();
 
-    engine::Object* levelUp = PriceButton(tab, slot, "LevelUp", Text_UI_Levelup, &TabReinforce::OnClickReinforce);
+    engine::Object* levelUp = PriceButton(tab, bottom, "LevelUp", Text_UI_Levelup, &TabReinforce::OnClickReinforce);
     tab.btnReinforce = levelUp->GetRef();
     MarkTutorialTarget(*levelUp, TutorialOrderType::TabReinforce_Reinforce);
     tab.labelReinforceCost = RefOf<engine::Label>(levelUp->Find("Price/Amount"));
-    engine::Object* rankUp = PriceButton(tab, slot, "RankUp", Text_UI_Promote, &TabReinforce::OnClickRankUp);
+    engine::Object* rankUp = PriceButton(tab, bottom, "RankUp", Text_UI_Promote, &TabReinforce::OnClickRankUp);
     tab.btnRankUp = rankUp->GetRef();
     tab.labelRankUpCost = RefOf<engine::Label>(rankUp->Find("Price/Amount"));
     tab.spriteRankUpCost = RefOf<engine::UISprite>(rankUp->Find("Price/Icon"));
