@@ -7,6 +7,7 @@
 #include "foundation/clock/time_manager.h"
 #include "foundation/popups/popup_info.h"
 #include "foundation/popups/shared_popup_templates.h"
+#include "foundation/startup/game_scene_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
@@ -148,6 +149,25 @@ TEST_F(Forge, TheSmithSleepsAtZeroStaminaUnlessTheWakeUpBoostRuns) {
     Frames(12);
     EXPECT_FALSE(tab->isSleep);
     EXPECT_EQ(tab->stamina, 100);
+}
+
+TEST_F(Forge, AStrokeUnderWayWhenTheTownIsHiddenEndsAndTheSmithStrikesOnWhenItComesBack) {
+    engine::Object::Create("GameSceneManager")->AddComponent<GameSceneManager>();
+    tab->isLoading = false;
+    ItemData& sword = *tab->selectItemData;
+    ASSERT_TRUE(tab->Hammering());
+    tab->GetObject().SetActive(false);  // the field dungeon replaces the town
+    Frames(5);
+    EXPECT_FALSE(tab->isHammering);
+    EXPECT_GT(sword.exp, 0);
+    EXPECT_EQ(tab->GetObject().localPosition, tab->originPos);
+    const int64_t hidden = sword.exp;
+    Frames(20);
+    EXPECT_EQ(sword.exp, hidden);  // no strokes while the town is away
+
+    tab->GetObject().SetActive(true);
+    Frames(20);
+    EXPECT_GT(sword.exp, hidden);
 }
 
 /// An owned artifact whose skill buys the forge's level-up every five seconds of game time.
