@@ -159,18 +159,20 @@ void TabReinforce::ShowOffer() {
 }
 
 void TabReinforce::ShowNextOffer() {
-    const bool waiting = selectItemData && offer == forge_rules::Offer::None;
+    // Below the top level the coming level-up is shown with its price; at the top, that no level is left to buy.
+    // An item that levels by itself shows nothing here. Nothing here reacts to a press.
+    const ItemData* item = selectItemData.get();
+    const bool top = item && item->reinforce >= item->MaxLevel();
+    const bool levels = item && item->isLevelUpAble && !top;
+    const bool waiting = offer == forge_rules::Offer::None && (levels || top);
     SetActive(nextOffer, waiting);
     if (!waiting) return;
-    const ItemData& item = *selectItemData;
-    // Below the top level the coming level-up is shown with its price; an item that has no level left to buy says
-    // so. Nothing here reacts to a press.
-    const bool levels = item.isLevelUpAble && item.reinforce < item.MaxLevel();
     SetText(labelNextOffer, TextOf(levels ? int(Text_UI_Levelup) : int(Text_Forge_TopLevel)));
     SetActive(nextOfferPrice, levels);
     if (!levels) return;
-    if (auto* s = spriteNextOfferCost.TryGet()) s->SetSprite(ResourceManager::GetMoneySpriteName(item.LevelUpCostType));
-    SetText(labelNextOfferCost, Global::ConvertSIPrefixes(engine::BigInt(item.GetLevelUpCost())));
+    if (auto* s = spriteNextOfferCost.TryGet())
+        s->SetSprite(ResourceManager::GetMoneySpriteName(item->LevelUpCostType));
+    SetText(labelNextOfferCost, Global::ConvertSIPrefixes(engine::BigInt(item->GetLevelUpCost())));
 }
 
 void TabReinforce::ChangeSelectItem(ItemPtr item) {

@@ -108,6 +108,10 @@ TEST_F(Forge, TheAnvilShowsTheComingLevelUpUntilSomethingIsOnSaleAndThenWhetherI
     tab->InfoUpdate();
     EXPECT_TRUE(shown(tab->nextOffer));
     EXPECT_FALSE(shown(tab->nextOfferPrice) || shown(tab->btnRankUp));
+    // An item that levels with no payment has nothing to sell.
+    tab->ChangeSelectItem(DataManager::inven.FindItemData(104));
+    tab->InfoUpdate();
+    EXPECT_FALSE(shown(tab->nextOffer));
 }
 
 TEST_F(Forge, TheShopsBoostTriplesTheSmithsOwnStrokesButNotTaps) {
