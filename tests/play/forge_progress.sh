@@ -44,21 +44,38 @@ tap Panel_Inven/Body/Contents/InfoItem/Buy
 tap Panel_Inven/Body/Contents/InfoItem/Equip
 $(shot inven_worn)
 tap Panel_Inven/Close
-# Two hours away: the time-away reward.
+# Two hours away: the time-away reward, with what the store and the popup say just before it is taken.
 away 7200
 expect While You Were Away
 $(shot away)
+wait 1
+tree
+save
 tap Panel_AccessReward/Body/Normal
 wait 3
+tree
 save
 SCRIPT
 
+# After the restart each of them is looked for on the screen: the anvil, the currency bar, the hero's weapon slot,
+# the bought sword in the inventory, and the bundle in the shop.
 cat >"$work/second.txt" <<SCRIPT
 start
 skip
 wait 2
 expect Tempered Tin Sword
 $(shot forge_restart)
+tree
+tap TabBar/Character
+wait 1
+tree
+tap TabCharacter/Character/Slot_1
+wait 1
+tree
+back
+tap TabBar/Shop
+wait 1
+tree
 save
 SCRIPT
 
@@ -72,14 +89,31 @@ run second
 /usr/bin/python3 - "$work/first.out" "$work/second.out" <<'PY' || exit 1
 import json, sys
 
-def save_of(path):
-    return json.loads([l for l in open(path) if l.startswith('{"')][-1])
+def outputs(path):
+    """The run's trees (path -> text) and saves, in the order it printed them."""
+    trees, saves = [], []
+    for line in open(path):
+        if line.startswith('[{'):
+            trees.append({w["path"]: w["text"] for w in json.loads(line)})
+        elif line.startswith('{"'):
+            saves.append(json.loads(line))
+    return trees, saves
 
-first, second = save_of(sys.argv[1]), save_of(sys.argv[2])
+def text(tree, end):
+    return next((t for p, t in tree.items() if p.endswith(end)), None)
+
+(away_tree, last_tree), (before_reward, first) = outputs(sys.argv[1])
+(forge, character, inven, shop), saves = outputs(sys.argv[2])
+second = saves[-1]
 weapons = {w["id"]: w for w in json.loads(second["WeaponData"])["list"]}
 hero = json.loads(second["CharacterData"])
 bought = {r["id"]: r["purchase_num"] for r in json.loads(second["Shop"])["shopList"]["list"]}
+offered = text(away_tree, "Panel_AccessReward/Body/Amount") or ""
+gained = int(first.get("Crystal", "0")) - int(before_reward.get("Crystal", "0"))
+level = weapons.get(101002, {}).get("reinforce", 0)
+crystals = text(last_tree, "CurrencyBar/crystal/Amount")
 checks = [
+    # In the store.
     (weapons.get(101001, {}).get("reinforce") == 10, "the starting sword was levelled to its top"),
     (weapons.get(101001, {}).get("isRankUp") is True, "the starting sword was ranked up"),
     (101002 in weapons, "its successor is owned"),
@@ -87,13 +121,23 @@ checks = [
     (second.get("SelectReinforceID") == "101002", "the successor lies on the anvil"),
     (101101 in weapons, "the oak sword was bought"),
     (hero.get("weaponId") == 101101, "the hero wears the oak sword"),
-    (second.get("Crystal") == first.get("Crystal") and int(second.get("Crystal", "0")) > 300,
-     "the time-away crystals are kept"),
+    (offered.isdigit() and gained == int(offered), f"the time-away reward ({offered}) was stored when taken ({gained})"),
+    (second.get("Crystal") == first.get("Crystal"), "the time-away crystals are kept"),
+    # On the screen after the restart.
+    (level > 0 and f"Tempered Tin Sword +{level}" in (text(forge, "TabReinforce/Bottom/InfoItem/Name") or ""),
+     f"the anvil shows the successor at its level (+{level})"),
+    (crystals is not None and text(forge, "CurrencyBar/crystal/Amount") == crystals,
+     "the currency bar shows the crystals it showed before the restart"),
+    (text(character, "TabCharacter/Character/Slot_1/Name") == "Oak Sword", "the hero's weapon slot shows the oak sword"),
+    ("Oak Sword" in (text(inven, "Panel_Inven/Body/Contents/InfoItem/Name") or "")
+     and text(inven, "Panel_Inven/Body/Contents/InfoItem/Icon/Owned/Label") == "Owned",
+     "the inventory shows the oak sword owned"),
+    (text(shop, "ShopItem_60001/Row/Buy/Purchased") == "Purchased", "the shop shows the starter bundle bought"),
 ]
 failed = [why for ok, why in checks if not ok]
 for why in failed:
     print("FAIL:", why)
 if failed:
     sys.exit(1)
-print("ok: level-ups, rank-up, purchase, equip and time-away reward all kept after a restart")
+print("ok: level-ups, rank-up, purchase, equip and time-away reward all kept after a restart, in the store and on screen")
 PY

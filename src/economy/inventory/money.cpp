@@ -39,7 +39,13 @@ engine::BigInt Money::Shown() const {
 }
 
 void Money::ShowAmount() {
-    if (auto* label = targetLabel.TryGet()) label->SetText(Global::ConvertSIPrefixes(Shown(), "N0"));
+    // The currency bar's chips are narrow: an amount that would have to shrink there below four-fifths of its size
+    // loses its tenths instead.
+    constexpr float kLeastScale = 0.8f;
+    if (auto* label = targetLabel.TryGet())
+        label->SetText(Global::ConvertSIPrefixesToFit(Shown(), "N0", [label](std::string_view text) {
+            return engine::Text::MeasureWidth(text, label->style) * kLeastScale <= label->size.x;
+        }));
 }
 
 void Money::Pulse() {

@@ -20,6 +20,7 @@
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/ui_text_key.h"
 #include "foundation/ui/ui_manager.h"
+#include "forge_battle/forge/forge_texts.h"
 #include "forge_battle/side_view/side_character.h"
 #include "forge_battle/side_view/side_view_manager.h"
 #include "online/social/social_manager.h"
@@ -33,6 +34,7 @@
 #include "platform/animation/skeleton_animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/ui_sprite.h"
 
 namespace {
@@ -133,6 +135,7 @@ void TabReinforce::ShowOffer() {
     SetActive(btnReinforce, false);
     SetActive(btnRankUp, false);
     offer = selectItemData ? forge_rules::OfferOf(*selectItemData) : forge_rules::Offer::None;
+    ShowNextOffer();
     if (offer == forge_rules::Offer::None) return;
     const ItemData& item = *selectItemData;
     const bool levelUp = offer == forge_rules::Offer::LevelUp;
@@ -141,14 +144,35 @@ void TabReinforce::ShowOffer() {
     bool affordable =
         DataManager::inven.money.contains(costType) && DataManager::inven.GetMoney(costType).Get() >= cost;
     SetActive(reinforceBtnEffect, affordable);
+    // A price the player cannot pay yet reads in red; the press still tells what is missing.
+    const engine::Color priceColour = affordable ? engine::theme::kText : engine::theme::kCannotPay;
     if (levelUp) {
         SetText(labelReinforceCost, Global::ConvertSIPrefixes(cost));
+        if (auto* l = labelReinforceCost.TryGet()) l->color = priceColour;
         SetActive(btnReinforce, true);
     } else {
         if (auto* s = spriteRankUpCost.TryGet()) s->SetSprite(ResourceManager::GetMoneySpriteName(costType));
         SetText(labelRankUpCost, Global::ConvertSIPrefixes(cost));
+        if (auto* l = labelRankUpCost.TryGet()) l->color = priceColour;
         SetActive(btnRankUp, true);
     }
+}
+
+void TabReinforce::ShowNextOffer() {
+    // Below the top level the coming level-up is shown with its price; at the top, that no level is left to buy.
+    // An item that levels by itself shows nothing here. Nothing here reacts to a press.
+    const ItemData* item = selectItemData.get();
+    const bool top = item && item->reinforce >= item->MaxLevel();
+    const bool levels = item && item->isLevelUpAble && !top;
+    const bool waiting = offer == forge_rules::Offer::None && (levels || top);
+    SetActive(nextOffer, waiting);
+    if (!waiting) return;
+    SetText(labelNextOffer, TextOf(levels ? int(Text_UI_Levelup) : int(Text_Forge_TopLevel)));
+    SetActive(nextOfferPrice, levels);
+    if (!levels) return;
+    if (auto* s = spriteNextOfferCost.TryGet())
+        s->SetSprite(ResourceManager::GetMoneySpriteName(item->LevelUpCostType));
+    SetText(labelNextOfferCost, Global::ConvertSIPrefixes(engine::BigInt(item->GetLevelUpCost())));
 }
 
 void TabReinforce::ChangeSelectItem(ItemPtr item) {

@@ -55,6 +55,11 @@ public:
     engine::Ref<engine::Label> labelReinforceCost, labelRankUpCost;
     engine::Ref<engine::UISprite> spriteRankUpCost;
     engine::Ref<engine::Object> reinforceBtnEffect;
+    /// In the buttons' place while neither is on offer: the next level-up and its price, dimmed, or the word that
+    /// the item has no level left to buy.
+    engine::Ref<engine::Object> nextOffer, nextOfferPrice;
+    engine::Ref<engine::Label> labelNextOffer, labelNextOfferCost;
+    engine::Ref<engine::UISprite> spriteNextOfferCost;
     engine::Ref<engine::ProgressBar> sliderStamina;
     engine::Ref<engine::Label> labelStamina;
 
@@ -182,6 +187,7 @@ private:
     void ForEachBurst(const std::function<void(engine::ParticleSystem&, bool)>& action);
     void PlayAnvil(const char* state);
     void ShowOffer();
+    void ShowNextOffer();
     void RedrawItem();
     void SpawnRandomObject(glm::vec3 world);
     engine::Component* LongLivedHost();

@@ -85,6 +85,7 @@ constexpr float kBuyX = 206;
 constexpr glm::vec2 kPayHaloSize{228, 136};
 constexpr float kInfoWidth = kScreenWidth - kBuySize.x - 36;
 constexpr float kInfoX = -kScreenWidth * 0.5f + 8 + kInfoWidth * 0.5f;
+constexpr glm::vec2 kPlateSize{kScreenWidth - 16, kInfoItemCompactHeight};
 constexpr glm::vec2 kWakeSize{220, 80};
 constexpr glm::vec2 kWakePos{-20, kRoomBottom + 250};
 
@@ -99,6 +100,9 @@ constexpr int kTouchDepth = -10;
 constexpr int kObjectsDepth = 8;
 constexpr int kEffectsDepth = 12;
 constexpr int kControlsDepth = 16;
+/// The bottom plate lies under the other controls there, and the price button's halo between the two.
+constexpr int kPlateDepth = kControlsDepth - 1;
+constexpr int kHaloDepth = kControlsDepth;
 /// Above the tab bar and below the popups: the objects flying to the currency bar.
 constexpr int kFlyDepth = kTabBarDepth + 10;
 
@@ -397,6 +401,33 @@ engine::Object* PriceButton(TabReinforce& tab, engine::Object* parent, const cha
     return b;
 }
 
+/// The dimmed plate in the buttons' place while nothing is on offer: the caption, and the coming level-up's price.
+void BuildNextOffer(TabReinforce& tab, engine::Object* bottom) {
+    engine::Object* plate = kit::parts::Node(bottom, "NextOffer", {kBuyX, kPanelY});
+    const int d = kit::parts::BaseDepth(bottom);
+    kit::parts::Sprite(plate, engine::kit_sprites::kButtonDisabled, kBuySize, d);
+    const float half = kBuySize.y * 0.5f;
+    tab.labelNextOffer =
+        kit::parts::Text(kit::parts::Node(plate, "Caption", {0, half * 0.42f}), "", theme::ButtonText(theme::kBodySize),
+                         theme::kNote, {kBuySize.x - 2 * theme::kPadding, half * 0.7f}, d + theme::kTextDepth)
+            ->GetRef<engine::Label>();
+    const glm::vec2 wellSize(kBuySize.x - 2 * theme::kPadding - 8, half * 0.82f);
+    engine::Object* well = kit::parts::Node(plate, "Price", {0, -half * 0.4f});
+    kit::parts::Sprite(well, engine::kit_sprites::kPriceWell, wellSize, d + theme::kPartDepth);
+    const float icon = wellSize.y * 1.05f;
+    auto* coin = kit::parts::Sprite(kit::parts::Node(well, "Icon", {-wellSize.x * 0.5f + icon * 0.5f, 0}), "icon_gold",
+                                    {icon, icon}, d + theme::kMarkDepth);
+    coin->grey = true;
+    tab.spriteNextOfferCost = coin->GetRef<engine::UISprite>();
+    tab.labelNextOfferCost =
+        kit::parts::Text(kit::parts::Node(well, "Amount", {icon * 0.5f, 0}), "", theme::Figure(theme::kBodySize),
+                         theme::kNote, {wellSize.x - icon - 8, wellSize.y}, d + theme::kTextDepth)
+            ->GetRef<engine::Label>();
+    tab.nextOfferPrice = well->GetRef();
+    plate->SetActive(false);
+    tab.nextOffer = plate->GetRef();
+}
+
 void BuildBottom(TabReinforce& tab, engine::Object* root) {
     engine::Object* bottom = Node(root, "Bottom", {0, 0}, kControlsDepth);
     engine::Object* stamina = kit::MakeBar(bottom, "Stamina", kit::BarColor::Yellow, kStaminaSize, "");
@@ -406,9 +437,15 @@ void BuildBottom(TabReinforce& tab, engine::Object* root) {
     kit::parts::Sprite(kit::parts::Node(stamina, "Icon", {-kStaminaSize.x * 0.5f - 8, 0}), "stat_stamina", {44, 44},
                        kControlsDepth + 8);
 
-    // The anvil item's panel; a tap on its picture opens the inventory to choose another.
+    // One plate along the bottom, under everything else there: the anvil item's line on the left, what the anvil
+    // sells on the right.
+    engine::Object* plate = kit::MakePanel(bottom, "Plate", kPlateSize);
+    plate->localPosition = {0, kPanelY, 0};
+    plate->GetComponent<engine::UISprite>()->depth = kPlateDepth;
+    // A tap on the item's picture opens the inventory to choose another.
     InfoItemParts parts;
     parts.details = parts.equip = parts.reinforce = parts.purchase = false;
+    parts.framed = false;
     InfoItem* info = BuildInfoItem(bottom, kInfoWidth, parts);
     info->GetObject().localPosition = {kInfoX, kPanelY, 0};
     tab.infoItem = info->GetRef<InfoItem>();
@@ -427,9 +464,10 @@ void BuildBottom(TabReinforce& tab, engine::Object* root) {
         tab.Tween_GainExp = flash->GetRef<engine::Tween>();
     }
 
+    BuildNextOffer(tab, bottom);
     engine::Object* glow = kit::parts::Node(bottom, "CanPay", {kBuyX, kPanelY});
-    // A golden halo breathing around the button it lights.
-    kit::parts::Sprite(glow, "forge_pay_halo", kPayHaloSize, kControlsDepth + 1);
+    // A golden halo breathing around the button it lights: over the plate, under the button.
+    kit::parts::Sprite(glow, "forge_pay_halo", kPayHaloSize, kHaloDepth);
     auto* pulse = glow->AddComponent<engine::TweenAlpha>();
     pulse->from = 0.35f;
     pulse->to = 1;

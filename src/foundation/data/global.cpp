@@ -120,6 +120,15 @@ std::string Global::ConvertSIPrefixes(const engine::BigInt& value, std::string_v
     return plain(value);
 }
 
+std::string Global::ConvertSIPrefixesToFit(const engine::BigInt& value, std::string_view format,
+                                           const std::function<bool(std::string_view)>& fits) {
+    std::string text = ConvertSIPrefixes(value, format);
+    const size_t dot = text.find('.');
+    if (dot == std::string::npos || !fits || fits(text)) return text;
+    // The tenths are already truncated (or rounded in thousands), so the whole part alone never shows more.
+    return text.erase(dot, 2);
+}
+
 int Global::CountArguments(std::string_view str) {
     int n = 0;
     while (str.find("{" + std::to_string(n) + "}") != std::string_view::npos)

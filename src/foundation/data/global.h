@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -99,6 +100,10 @@ public:
     /// below 1000 ("12.3M", "1.0B"). From a thousand: "1.3K" (rounded). Below: the plain number. `format` ("" for
     /// plain digits, "N0" for grouped digits) applies to the plain number and to the whole part beyond the last unit.
     static std::string ConvertSIPrefixes(const engine::BigInt& value, std::string_view format = "");
+    /// The same short form without its tenths when it does not fit where it goes ("987.6ab" gives "987ab"); a text
+    /// that fits, or has no tenths to drop, is left as it is.
+    static std::string ConvertSIPrefixesToFit(const engine::BigInt& value, std::string_view format,
+                                              const std::function<bool(std::string_view)>& fits);
     /// How many placeholders a text holds in a row from {0}.
     static int CountArguments(std::string_view str);
     /// Also true for "0".

@@ -107,8 +107,10 @@ Object* MakeCurrencyChip(Object* parent, std::string_view name, std::string_view
     // The icon sits over the chip's left end, a little larger than the chip is tall.
     Sprite(Node(root, "Icon", {-width * 0.5f + iconSize * 0.5f - 2, 0}), icon, glm::vec2(iconSize + 4),
            d + theme::kPartDepth);
+    // The amount takes the whole chip right of the icon, short of the rim.
+    constexpr float kRim = 4;
     Text(Node(root, "Amount", {iconSize * 0.5f, 1}), amount, theme::Figure(theme::kNoteSize + 2), theme::kText,
-         {width - iconSize - 12, h - 8}, d + theme::kTextDepth);
+         {width - iconSize - kRim, h - 8}, d + theme::kTextDepth);
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/kit.h"
+#include "platform/ui/kit_parts.h"
 #include "platform/ui/kit_sprites.h"
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
@@ -166,8 +167,14 @@ void BuildActions(InfoItem& info, engine::Object* root, const InfoItemParts& par
     info.btnShortcut->onClick.Add(info, [&info, host] { info.OnClickShortcut(host); });
 }
 
-InfoItem* BuildCompact(engine::Object* parent, float width) {
-    engine::Object* root = kit::MakePanel(parent, "InfoItem", {width, kInfoItemCompactHeight});
+InfoItem* BuildCompact(engine::Object* parent, float width, bool framed) {
+    const glm::vec2 size{width, kInfoItemCompactHeight};
+    engine::Object* root = framed ? kit::MakePanel(parent, "InfoItem", size) : kit::parts::Node(parent, "InfoItem");
+    if (!framed) {
+        auto* area = root->AddComponent<engine::Widget>();
+        area->size = size;
+        area->depth = kit::parts::BaseDepth(parent);
+    }
     auto* info = root->AddComponent<InfoItem>();
     const float half = width * 0.5f;
     BuildIcon(*info, root, kCompactIcon, {-half + kPad + kCompactIcon * 0.5f, 0}, false);
@@ -192,7 +199,7 @@ float InfoItemHeight(const InfoItemParts& parts) {
 
 InfoItem* BuildInfoItem(engine::Object* parent, float width, const InfoItemParts& parts, BasePopup* host) {
     const bool actions = parts.equip || parts.reinforce || parts.purchase;
-    if (!parts.details && !actions) return BuildCompact(parent, width);
+    if (!parts.details && !actions) return BuildCompact(parent, width, parts.framed);
 
     const float height = InfoItemHeight(parts);
     engine::Object* root = kit::MakePanel(parent, "InfoItem", {width, height});

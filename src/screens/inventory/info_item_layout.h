@@ -25,6 +25,8 @@ struct InfoItemParts {
     bool purchase = true;
     /// The grade list button beside the top-grade line; none when empty.
     std::function<void()> onGrade;
+    /// Its own frame; without, the compact line sits on a plate its screen provides.
+    bool framed = true;
 };
 
 /// The full panel's height for its parts.

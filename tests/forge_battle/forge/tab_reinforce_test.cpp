@@ -7,8 +7,11 @@
 #include "foundation/clock/time_manager.h"
 #include "foundation/popups/popup_info.h"
 #include "foundation/popups/shared_popup_templates.h"
+#include "foundation/startup/game_scene_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/theme.h"
 
 namespace {
 
@@ -64,6 +67,53 @@ TEST_F(Forge, ARankUpIsChargedOnlyWhenItsSuccessorIsMade) {
     EXPECT_TRUE(DataManager::inven.isHaveItem(ItemKind::WEAPON, 102));
 }
 
+TEST_F(Forge, TheAnvilShowsTheComingLevelUpUntilSomethingIsOnSaleAndThenWhetherItCanBePaid) {
+    auto node = [](const char* name) { return engine::Object::Create(name)->GetRef(); };
+    auto label = [](const char* name) {
+        return engine::Object::Create(name)->AddComponent<engine::Label>()->GetRef<engine::Label>();
+    };
+    tab->nextOffer = node("NextOffer");
+    tab->nextOfferPrice = node("Price");
+    tab->labelNextOfferCost = label("Cost");
+    tab->btnReinforce = node("LevelUp");
+    tab->btnRankUp = node("RankUp");
+    tab->labelReinforceCost = label("LevelUpCost");
+    auto shown = [](const engine::Ref<engine::Object>& o) { return o->ActiveSelf(); };
+
+    ItemData& sword = *tab->selectItemData;
+    sword.exp = sword.needExp - 1;
+    tab->InfoUpdate();
+    EXPECT_TRUE(shown(tab->nextOffer) && shown(tab->nextOfferPrice));
+    EXPECT_EQ(tab->labelNextOfferCost->GetText(), Global::ConvertSIPrefixes(engine::BigInt(sword.GetLevelUpCost())));
+    EXPECT_FALSE(shown(tab->btnReinforce));
+
+    sword.exp = sword.needExp;
+    DataManager::inven.GetMoney(MoneyType::Gold).Set(engine::BigInt(sword.GetLevelUpCost() - 1));
+    tab->InfoUpdate();
+    EXPECT_FALSE(shown(tab->nextOffer));
+    EXPECT_TRUE(shown(tab->btnReinforce));
+    EXPECT_EQ(tab->labelReinforceCost->color, engine::theme::kCannotPay);
+    DataManager::inven.GetMoney(MoneyType::Gold).Set(engine::BigInt(sword.GetLevelUpCost()));
+    tab->InfoUpdate();
+    EXPECT_EQ(tab->labelReinforceCost->color, engine::theme::kText);
+
+    sword.reinforce = sword.MaxLevel();
+    tab->InfoUpdate();
+    EXPECT_TRUE(shown(tab->btnRankUp));
+    EXPECT_FALSE(shown(tab->nextOffer) || shown(tab->btnReinforce));
+
+    // At the top with no successor to make there is no price to show.
+    tab->ChangeSelectItem(DataManager::inven.FindItemData(103));
+    tab->selectItemData->reinforce = tab->selectItemData->MaxLevel();
+    tab->InfoUpdate();
+    EXPECT_TRUE(shown(tab->nextOffer));
+    EXPECT_FALSE(shown(tab->nextOfferPrice) || shown(tab->btnRankUp));
+    // An item that levels with no payment has nothing to sell.
+    tab->ChangeSelectItem(DataManager::inven.FindItemData(104));
+    tab->InfoUpdate();
+    EXPECT_FALSE(shown(tab->nextOffer));
+}
+
 TEST_F(Forge, TheShopsBoostTriplesTheSmithsOwnStrokesButNotTaps) {
     const int base = DataManager::blacksmith.data.hammering_exp;
     DataManager::shop.AddExpBoost(60, false);
@@ -103,6 +153,25 @@ TEST_F(Forge, TheSmithSleepsAtZeroStaminaUnlessTheWakeUpBoostRuns) {
     Frames(12);
     EXPECT_FALSE(tab->isSleep);
     EXPECT_EQ(tab->stamina, 100);
+}
+
+TEST_F(Forge, AStrokeUnderWayWhenTheTownIsHiddenEndsAndTheSmithStrikesOnWhenItComesBack) {
+    engine::Object::Create("GameSceneManager")->AddComponent<GameSceneManager>();
+    tab->isLoading = false;
+    ItemData& sword = *tab->selectItemData;
+    ASSERT_TRUE(tab->Hammering());
+    tab->GetObject().SetActive(false);  // the field dungeon replaces the town
+    Frames(5);
+    EXPECT_FALSE(tab->isHammering);
+    EXPECT_GT(sword.exp, 0);
+    EXPECT_EQ(tab->GetObject().localPosition, tab->originPos);
+    const int64_t hidden = sword.exp;
+    Frames(20);
+    EXPECT_EQ(sword.exp, hidden);  // no strokes while the town is away
+
+    tab->GetObject().SetActive(true);
+    Frames(20);
+    EXPECT_GT(sword.exp, hidden);
 }
 
 /// An owned artifact whose skill buys the forge's level-up every five seconds of game time.

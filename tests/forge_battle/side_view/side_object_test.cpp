@@ -4,6 +4,7 @@
 
 #include "forge_battle/effects/battle_fixture.h"
 #include "forge_battle/effects/coin_ledger.h"
+#include "economy/rewards/access_reward.h"
 
 namespace {
 
@@ -75,6 +76,23 @@ TEST_F(CoinTest, ACoinLandsExactlyOnceHoweverItsFlightEnds) {
     EXPECT_EQ(coin_ledger::PaidOut(MoneyType::Gold) - paidBefore, engine::BigInt(50));
     EXPECT_EQ(coin_ledger::LandedOnBar(MoneyType::Gold) - landedBefore, engine::BigInt(50));
     EXPECT_EQ(PoolOf(PoolManager::Kind::Side_Gold).FreeCount(), PoolOf(PoolManager::Kind::Side_Gold).TotalCount());
+}
+
+TEST_F(CoinTest, TheTimeAwayRewardIsStoredAndMarkedTakenWhileItsCoinsStillFly) {
+    AccessReward& away = DataManager::access_reward;
+    away.access_reward_received = false;
+    away.reward_type = MoneyType::Gold;
+    away.reward_value = 300;
+    EXPECT_EQ(away.OnGiveReward(1, {0, -0.5f, 0}), 300);
+    // A quit now finds both the gold and the mark in the store, so the reward is neither lost nor paid twice.
+    EXPECT_FALSE(Flying().empty());
+    EXPECT_EQ(DataManager::LOADDATA("Gold", "0"), "300");
+    EXPECT_NE(DataManager::LOADDATA(DataManager::LAST_ACCESS_TIME_KEY, ""), "");
+    EXPECT_EQ(Gold().Shown(), engine::BigInt(0));
+    EXPECT_EQ(away.OnGiveReward(1, {0, -0.5f, 0}), 0);
+    Frames(200);
+    EXPECT_EQ(Gold().Shown(), engine::BigInt(300));
+    EXPECT_EQ(Gold().Get(), engine::BigInt(300));
 }
 
 TEST_F(CoinTest, SpendingCoinsStillInFlightNeverShowsLessThanNothing) {

@@ -39,6 +39,22 @@ TEST(GlobalHelpers, AmountsShortenWithTruncatedLargeUnitsAndRoundedThousands) {
         EXPECT_EQ(Global::ConvertSIPrefixes(*engine::BigInt::Parse(c.value), c.format), c.text) << c.value;
 }
 
+TEST(GlobalHelpers, AShortAmountDropsItsTenthsOnlyWhenItWouldNotFit) {
+    auto five = [](std::string_view text) { return text.size() <= 5; };
+    const std::pair<const char*, const char*> cases[] = {
+        {"999", "999"},
+        {"16600", "16.6K"},
+        {"999999", "1000K"},
+        {"999999999", "999M"},
+        {"12345678901", "12.3B"},
+        {"987654321098765432109", "987ab"},
+        {"12345678901234567", "12aa"},
+        {"-123456", "-123,456"},  // nothing to drop
+    };
+    for (auto [value, text] : cases)
+        EXPECT_EQ(Global::ConvertSIPrefixesToFit(*engine::BigInt::Parse(value), "N0", five), text) << value;
+}
+
 TEST(GlobalHelpers, ChancesUseTheGameRandomSource) {
     Global::SeedRandom(7);
     int hits = 0;
