@@ -37,7 +37,6 @@ public:
     void Land(const engine::BigInt& amount);
     /// What the currency bar shows: the stored amount less the coins still in flight.
     engine::BigInt Shown() const;
-    const engine::BigInt& InFlight() const { return inFlight_; }
     std::string ToString() const { return money.ToString(); }
 
 private:

@@ -40,8 +40,6 @@ public:
     void SetSpeed(float value);
     /// Seconds the clip now playing takes at the present speed.
     float CurrentStateLength() const;
-    /// The clip now playing, without its back-view ending.
-    const std::string& CurrentClip() const { return clip_; }
     /// Back to idle, facing the viewer, with no trigger pending (a figure taken from its pool).
     void ResetFigure();
 

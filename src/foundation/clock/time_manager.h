@@ -43,7 +43,6 @@ public:
     bool HasTimeFlag(TimeFlag flag) const { return (timeFlag & uint32_t(flag)) != 0; }
     /// The exception screen freezes the game for good: from then on no reason or scale change restarts the clock.
     void Freeze();
-    bool Frozen() const { return frozen_; }
 
     engine::Event<> onSecond;
     std::map<SkillEffectType, TimeAction> timeActions;

@@ -30,7 +30,6 @@ public:
     void ClearPool();
     int FreeCount() const { return int(pool.size()); }
     int TotalCount() const { return total_; }
-    const std::string& TemplatePath() const { return template_; }
 
 private:
     std::string template_;

@@ -33,8 +33,6 @@ public:
     /// Silences the speaker, forgets what it played and where, and gives an effect speaker back to the pool.
     void Stop();
 
-    bool Following() const { return following_; }
-
 protected:
     void Update() override;
 

@@ -53,8 +53,4 @@ std::optional<std::string> AuthController::GetUserId() const {
     return user->id;
 }
 
-void AuthController::OnMessageReceived(const std::string& sender) {
-    engine::Log::Info("Received a new message from: " + sender);
-}
-
 }  // namespace online

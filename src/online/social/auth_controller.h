@@ -23,8 +23,6 @@ public:
     void CodeAuth(const std::string& code);
     void AnonymousLogin();
     std::optional<std::string> GetUserId() const;
-    /// A push message arrived: only its sender is written to the log.
-    void OnMessageReceived(const std::string& sender);
 
     bool auth = false;  ///< the authentication service is set up
     std::optional<User> user;

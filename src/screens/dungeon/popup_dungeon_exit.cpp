@@ -125,12 +125,3 @@ void PopupDungeonExit::AddReward(const RuneData& rune) {
     SetSprite(row, "Sprite_Line", "frame_grade_" + std::to_string(int(base->grade)));
     gridReward->Reposition();
 }
-
-int PopupDungeonExit::RewardCount() const {
-    auto* grid = gridReward.TryGet();
-    if (!grid) return 0;
-    int n = 0;
-    for (engine::Object* child : grid->GetObject().Children())
-        if (child->ActiveSelf() && child != itemReward.TryGet()) ++n;
-    return n;
-}

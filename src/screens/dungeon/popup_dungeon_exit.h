@@ -45,9 +45,6 @@ public:
     void AddReward(const RuneData& rune);
     void ClickExit() { Close(); }
 
-    /// The reward rows shown, in order.
-    int RewardCount() const;
-
 private:
     engine::Object* NewRow();
 };

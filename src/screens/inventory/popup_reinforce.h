@@ -91,8 +91,6 @@ public:
     /// Selects row `select`, kept inside the rows; with no rows nothing happens.
     void Scroll(int select);
     void InfoUpdate();
-    /// Whether an attempt is playing (its buttons are hidden meanwhile).
-    bool Attempting() const { return attempting_; }
 
 private:
     static engine::Routine Wait(engine::Ref<PopupReinforce> self);
