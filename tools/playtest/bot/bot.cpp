@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/ui_text_key.h"
@@ -242,6 +243,7 @@ bool Bot::RunDueErrand() {
                 break;
             case Errand::Gear:
                 Gear();
+                WearRunes();
                 Evolve();
                 due = now + kGearEvery;
                 break;
@@ -405,15 +407,26 @@ void Bot::Train(const char* tab, const char* pagePrefix, const char* rowPrefix) 
             hands_.Tap(page);
             Pause(kSettle);
         }
-        // The cheapest row first: the one whose price is lowest against the purse it is paid from.
+        // The cheapest row first: the one whose price is lowest against the purse it is paid from. A press that
+        // paid nothing (the purse it was guessed to take from was not the one) leaves that row for this visit.
+        std::set<std::string> refused;
         for (int round = 0; round < kPressesPerRow; ++round) {
             Screen s = Look();
             std::string best;
             double bestShare = 0;
             for (const auto& w : s.Widgets()) {
-                if (!w.touchable || w.path.find(rowPrefix) == std::string::npos || !EndsWithPath(w.path, "Reinforce"))
+                if (!w.touchable || w.path.find(rowPrefix) == std::string::npos || !EndsWithPath(w.path, "Reinforce") ||
+                    refused.contains(w.path))
                     continue;
                 auto price = ReadAmount(s.Text(w.path + "/Price/Amount"));
+                // A promotion, paid in divine water as its icon shows, is the step worth most: it goes first.
+                if (StartsWith(s.Text(w.path + "/Caption"), Text_UI_Promote)) {
+                    if (price && *price <= Spendable(s, "divine")) {
+                        best = w.path;
+                        break;
+                    }
+                    continue;
+                }
                 auto paid = rowCurrency_.find(RowName(s, w.path));
                 // A row not yet paid for may take rubies: it is tried only with what both purses can spare.
                 const double purse = paid != rowCurrency_.end() ? Spendable(s, paid->second)
@@ -424,7 +437,8 @@ void Bot::Train(const char* tab, const char* pagePrefix, const char* rowPrefix) 
                     bestShare = *price / purse;
                 }
             }
-            if (best.empty() || !BuyRow(best)) break;
+            if (best.empty()) break;
+            if (!BuyRow(best)) refused.insert(best);
             for (int i = 0; i < kClaimsPerVisit && !Look().Popup().empty(); ++i)
                 AnswerPopup(Look());
         }
@@ -432,7 +446,9 @@ void Bot::Train(const char* tab, const char* pagePrefix, const char* rowPrefix) 
 }
 
 std::string Bot::RowName(const Screen& s, const std::string& button) const {
-    return s.Text(button.substr(0, button.rfind('/')) + "/Title");
+    // One row changes currency with its step (an artifact is levelled in crystal and promoted in divine water): the
+    // step's word on the button is part of the name.
+    return s.Text(button.substr(0, button.rfind('/')) + "/Title") + "|" + s.Text(button + "/Caption");
 }
 
 bool Bot::BuyRow(const std::string& button) {
@@ -522,6 +538,34 @@ void Bot::EquipBest(const Screen& s, const std::string& worn) {
         }
     }
     hands_.Tap("Panel_Inven/Close");
+    Pause(kSettle);
+}
+
+void Bot::WearRunes() {
+    // The runes sit on the second page of the hero's slots; each bag lists its runes best grade first.
+    hands_.Tap("TabBar/Character");
+    Pause(kSettle);
+    hands_.Tap("TabCharacter/Tab_캐릭터");
+    Pause(kSettle);
+    if (!hands_.Tap("Character/PageRight")) return;
+    Pause(kSettle);
+    for (const char* slot : {"Character/Slot_1", "Character/Slot_2"}) {
+        if (!hands_.Tap(slot)) continue;
+        Pause(kSettle);
+        if (Look().Popup() != "Panel_InvenRune") continue;
+        // The best rune that this hero can take: one the spirit wears stays with it.
+        for (const char* cell : {"Runes/Slots/000", "Runes/Slots/001", "Runes/Slots/002"}) {
+            if (!hands_.Tap(std::string("Panel_InvenRune/Body/Contents/") + cell)) break;
+            Pause(kSettle);
+            const std::string equip = "Panel_InvenRune/Body/Contents/Equip";
+            if (Look().Text(equip + "/Label") == TextOf(Text_UI_Equip) && hands_.Tap(equip)) Pause(kSettle);
+            if (Look().Text(equip + "/Label") == TextOf(Text_UI_Unequip)) break;
+        }
+        hands_.Tap("Panel_InvenRune/Close");
+        Pause(kSettle);
+    }
+    // The gear round reads the first page.
+    hands_.Tap("Character/PageLeft");
     Pause(kSettle);
 }
 

@@ -39,6 +39,8 @@ private:
     /// After a mission's shortcut: does what the screen it led to offers.
     void DoWhereLed();
     void EquipBest(const Screen& s, const std::string& worn);
+    /// The hero's two rune slots: each wears the best rune of its shape.
+    void WearRunes();
     bool MissionStuck() const;
     void ShopForGear();
     void BuyFrenzy(double kept);
@@ -60,7 +62,7 @@ private:
     void Pause(double seconds) { hands_.Wait(seconds); }
     /// What may be spent of a currency: gold saved up for a mission's purchase is kept back.
     double Spendable(const Screen& s, const std::string& currency) const;
-    /// The title of the row a price button belongs to.
+    /// The title of the row a price button belongs to, with the step the button takes.
     std::string RowName(const Screen& s, const std::string& button) const;
     /// Presses a row's price button once and learns from the purses which currency the row is paid in.
     bool BuyRow(const std::string& button);
