@@ -20,6 +20,10 @@ constexpr double kMissionsEvery = 20, kSkillsEvery = 45, kArtifactsEvery = 60, k
                  kOrdersEvery = 60, kCraftingEvery = 90;
 /// Presses of one price button in one visit, so one row does not take the whole purse at once.
 constexpr int kPressesPerRow = 3;
+/// A long list is read a few rows at a time: a drag over its left side shows the next rows.
+constexpr int kScrollsPerPage = 12;
+constexpr float kListFingerX = 120, kRowGap = 60, kWholeButton = 60;
+constexpr double kScrollSeconds = 0.5;
 constexpr int kClaimsPerVisit = 12;
 constexpr double kRubiesKept = 100;
 constexpr const char* kFrenzy = "TabReinforce/Boosts/BoostReinforce";
@@ -35,6 +39,10 @@ constexpr std::array<const char*, 6> kCurrencies = {"gold", "ruby", "crystal", "
 constexpr double kDungeonLook = 1.0;
 /// Gold for a run of automatically played floors in the slime field.
 constexpr double kFieldGold = 500;
+/// How long the player steers the spirit by hand before giving the slime field up for now.
+constexpr double kLongestPatrol = 180;
+/// Training takes at most this share of a purse at a press, so that levelling the anvil's piece keeps its gold.
+constexpr double kTrainShare = 0.5;
 /// The stick drawn from the middle of the field: down, left, right and left again, then up to the front door.
 constexpr glm::vec2 kStickFrom{320, 650};
 constexpr std::array<std::pair<glm::vec2, double>, 5> kPatrol = {
@@ -143,6 +151,7 @@ bool Bot::AnswerPopup(const Screen& s) {
         // Automatic play costs each floor; when the purse falls short the popup stays, and the player walks out.
         TapInPopup(s, {"Body/Use"});
         if (Look().PopupRoot("Panel_AutoGame").empty()) return true;
+        if (!autoRefused_) patrolSince_ = hands_.Played();
         autoRefused_ = true;
         for (int i = 0; i < kClaimsPerVisit && !Look().PopupRoot("Panel_AutoGame").empty(); ++i) {
             Screen now = Look();
@@ -163,6 +172,13 @@ bool Bot::AnswerPopup(const Screen& s) {
 }
 
 void Bot::InDungeon(const Screen& s) {
+    if (autoRefused_ && hands_.Played() - patrolSince_ > kLongestPatrol) {
+        // A floor the spirit cannot clear by hand is left: the back key asks whether to leave, and the popup
+        // routine answers yes.
+        hands_.Back();
+        Pause(kSettle);
+        return;
+    }
     if (autoRefused_) {
         // With automatic play unpaid the player steers: the spirit patrols the floor, striking what comes in
         // reach, and now and then walks up to the front door, which opens once the floor is clear. The question
@@ -186,17 +202,30 @@ void Bot::Forge(const Screen& s) {
         Pause(kSettle);
         return;
     }
-    if (s.Touchable("TabReinforce/Bottom/RankUp") && hands_.Tap("TabReinforce/Bottom/RankUp")) {
-        Pause(kSettle);
-        return;
+    // A piece at its top level is ranked up as soon as the purse allows; until then its price is saved up.
+    const std::string rankUp = "TabReinforce/Bottom/RankUp";
+    const std::string rankCurrency = s.PriceCurrency(rankUp);
+    if (s.Touchable(rankUp)) {
+        const double price = ReadAmount(s.Text(rankUp + "/Price/Amount")).value_or(0);
+        if (rankCurrency.empty() || price <= s.Wallet(rankCurrency)) {
+            saving_.erase(Goal::RankUp);
+            if (hands_.Tap(rankUp)) {
+                Pause(kSettle);
+                return;
+            }
+        } else {
+            saving_[Goal::RankUp] = {rankCurrency, price};
+        }
+    } else {
+        saving_.erase(Goal::RankUp);
     }
     if (s.Touchable("TabReinforce/Bottom/LevelUp") &&
         ReadAmount(s.Text("TabReinforce/Bottom/LevelUp/Price/Amount")).value_or(0) <= Spendable(s, "gold")) {
         hands_.Tap("TabReinforce/Bottom/LevelUp");
         return;
     }
-    if (s.Text(std::string(kFrenzy) + "/OnOff/Label") == TextOf(kOffText) && s.Wallet("ruby") > 2 * kRubiesKept) {
-        BuyFrenzy(kRubiesKept);
+    if (s.Text(std::string(kFrenzy) + "/OnOff/Label") == TextOf(kOffText) && Spendable(s, "ruby") > kRubiesKept) {
+        BuyFrenzy(true);
         return;
     }
     if (s.Touchable("Wake/WakeUp")) {
@@ -277,7 +306,9 @@ void Bot::BackToForge() {
 }
 
 double Bot::Spendable(const Screen& s, const std::string& currency) const {
-    const double purse = s.Wallet(currency);
+    double purse = s.Wallet(currency);
+    for (const auto& [goal, saved] : saving_)
+        if (saved.first == currency) purse -= saved.second;
     if (currency == "gold") return purse - reserve_;
     // Rubies pay for the boosts and the rank-ups: training takes only what lies beyond that.
     if (currency == "ruby") return purse - kRubiesKept;
@@ -345,7 +376,7 @@ void Bot::DoWhereLed() {
         return;
     }
     if (popup.empty() && s.Touchable("TabShop/Tab_일반")) return ShopForGear();
-    if (popup.empty() && s.Touchable(kFrenzy)) BuyFrenzy(0);
+    if (popup.empty() && s.Touchable(kFrenzy)) BuyFrenzy(false);
     // A mission that has waited long on the battle view is one the stage picker settles.
     if (popup.empty() && MissionStuck() && s.Touchable("SideViewHUD/StageBanner")) MoveStage();
 }
@@ -369,14 +400,15 @@ void Bot::MoveStage() {
         AnswerPopup(Look());
 }
 
-void Bot::BuyFrenzy(double kept) {
-    // The forge frenzy hammers by itself for a while: bought with rubies beyond what is kept back.
+void Bot::BuyFrenzy(bool spare) {
+    // The forge frenzy hammers by itself for a while: bought with spare rubies, or with any when a mission asks.
     if (!hands_.Tap(kFrenzy)) return;
     Pause(kSettle);
     Screen s = Look();
     if (s.Popup() != "Panel_Auto") return;
     auto price = ReadAmount(s.Text("Panel_Auto/Body/Buy/Price/Amount"));
-    if (price && *price <= s.Wallet("ruby") - kept && hands_.Tap("Panel_Auto/Body/Buy")) Pause(kSettle);
+    const double purse = spare ? Spendable(s, "ruby") : s.Wallet("ruby");
+    if (price && *price <= purse && hands_.Tap("Panel_Auto/Body/Buy")) Pause(kSettle);
     for (int i = 0; i < kClaimsPerVisit && !Look().Popup().empty(); ++i)
         AnswerPopup(Look());
 }
@@ -407,41 +439,87 @@ void Bot::Train(const char* tab, const char* pagePrefix, const char* rowPrefix) 
             hands_.Tap(page);
             Pause(kSettle);
         }
-        // The cheapest row first: the one whose price is lowest against the purse it is paid from. A press that
-        // paid nothing (the purse it was guessed to take from was not the one) leaves that row for this visit.
-        std::set<std::string> refused;
-        for (int round = 0; round < kPressesPerRow; ++round) {
-            Screen s = Look();
-            std::string best;
-            double bestShare = 0;
-            for (const auto& w : s.Widgets()) {
-                if (!w.touchable || w.path.find(rowPrefix) == std::string::npos || !EndsWithPath(w.path, "Reinforce") ||
-                    refused.contains(w.path))
-                    continue;
-                auto price = ReadAmount(s.Text(w.path + "/Price/Amount"));
-                // A promotion, paid in divine water as its icon shows, is the step worth most: it goes first.
-                if (StartsWith(s.Text(w.path + "/Caption"), Text_UI_Promote)) {
-                    if (price && *price <= Spendable(s, "divine")) {
-                        best = w.path;
-                        break;
-                    }
-                    continue;
-                }
-                auto paid = rowCurrency_.find(RowName(s, w.path));
-                // A row not yet paid for may take rubies: it is tried only with what both purses can spare.
-                const double purse = paid != rowCurrency_.end() ? Spendable(s, paid->second)
-                                                                : std::min(Spendable(s, "gold"), Spendable(s, "ruby"));
-                if (!price || *price > purse) continue;
-                if (best.empty() || *price / purse < bestShare) {
-                    best = w.path;
-                    bestShare = *price / purse;
-                }
-            }
-            if (best.empty()) break;
-            if (!BuyRow(best)) refused.insert(best);
-            for (int i = 0; i < kClaimsPerVisit && !Look().Popup().empty(); ++i)
-                AnswerPopup(Look());
+        // The list is read from its top down, a few rows at a time.
+        for (int i = 0; i < kScrollsPerPage && !RowsShown(Look(), rowPrefix).empty() &&
+                        !RowsShown(Look(), rowPrefix).front().ends_with(std::string(rowPrefix) + "0");
+             ++i)
+            ScrollRows(rowPrefix, false);
+        for (int view = 0; view < kScrollsPerPage && !hands_.Over(); ++view) {
+            PressCheapestRows(rowPrefix);
+            const std::vector<std::string> before = RowsShown(Look(), rowPrefix);
+            ScrollRows(rowPrefix, true);
+            if (RowsShown(Look(), rowPrefix) == before) break;  // the end of the list
         }
+    }
+}
+
+std::vector<std::string> Bot::RowsShown(const Screen& s, const char* rowPrefix) {
+    // The rows whose whole price button shows, top first.
+    std::vector<std::pair<float, std::string>> rows;
+    for (const auto& w : s.Widgets())
+        if (w.touchable && w.path.find(rowPrefix) != std::string::npos && EndsWithPath(w.path, "Reinforce") &&
+            w.rect.w >= kWholeButton)
+            rows.emplace_back(w.rect.y, w.path.substr(0, w.path.rfind('/')));
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> out;
+    for (auto& [y, row] : rows)
+        out.push_back(std::move(row));
+    return out;
+}
+
+void Bot::ScrollRows(const char* rowPrefix, bool down) {
+    // A finger drawn over the list's left side, where the rows' icons are, by the height of the rows shown.
+    Screen s = Look();
+    float top = 0, bottom = 0;
+    bool any = false;
+    for (const auto& w : s.Widgets())
+        if (w.path.find(rowPrefix) != std::string::npos && EndsWithPath(w.path, "Reinforce")) {
+            top = any ? std::min(top, w.rect.y) : w.rect.y;
+            bottom = any ? std::max(bottom, w.rect.y) : w.rect.y;
+            any = true;
+        }
+    if (!any || bottom - top < kRowGap) return;
+    const glm::vec2 from{kListFingerX, down ? bottom : top}, to{kListFingerX, down ? top : bottom};
+    hands_.Drag(from, to, kScrollSeconds);
+    Pause(kSettle);
+}
+
+void Bot::PressCheapestRows(const char* rowPrefix) {
+    // The cheapest row first: the one whose price is lowest against the purse it is paid from. A press that
+    // paid nothing (the purse it was guessed to take from was not the one) leaves that row for this visit.
+    std::set<std::string> refused;
+    for (int round = 0; round < kPressesPerRow; ++round) {
+        Screen s = Look();
+        std::string best;
+        double bestShare = 0;
+        for (const auto& w : s.Widgets()) {
+            if (!w.touchable || w.path.find(rowPrefix) == std::string::npos || !EndsWithPath(w.path, "Reinforce") ||
+                w.rect.w < kWholeButton || refused.contains(w.path))
+                continue;
+            auto price = ReadAmount(s.Text(w.path + "/Price/Amount"));
+            // The price's icon names its currency; without one, what earlier presses showed, and without that
+            // only what both the gold and the ruby purse can spare (a row not yet paid for may take rubies).
+            const std::string shown = s.PriceCurrency(w.path);
+            auto paid = rowCurrency_.find(RowName(s, w.path));
+            const double purse = !shown.empty()               ? Spendable(s, shown)
+                                 : paid != rowCurrency_.end() ? Spendable(s, paid->second)
+                                                              : std::min(Spendable(s, "gold"), Spendable(s, "ruby"));
+            if (!price || *price > purse) continue;
+            // A promotion is the step worth most: it goes first.
+            if (StartsWith(s.Text(w.path + "/Caption"), Text_UI_Promote)) {
+                best = w.path;
+                break;
+            }
+            if (*price > kTrainShare * purse) continue;
+            if (best.empty() || *price / purse < bestShare) {
+                best = w.path;
+                bestShare = *price / purse;
+            }
+        }
+        if (best.empty()) break;
+        if (!BuyRow(best)) refused.insert(best);
+        for (int i = 0; i < kClaimsPerVisit && !Look().Popup().empty(); ++i)
+            AnswerPopup(Look());
     }
 }
 
@@ -601,14 +679,28 @@ void Bot::Evolve() {
         if (at == std::string::npos || level.size() < 4) continue;
         auto top = ReadAmount(name.substr(at + 1, name.size() - at - 2));
         auto now = ReadAmount(level.substr(level.rfind('.') + 1));
-        if (!top || !now || *now < *top) continue;
-        for (const char* button : {"Character/Evolve", "Spirit/Evolve"})
-            if (s.Touchable(button) && hands_.Tap(button)) {
+        const Goal goal = std::string(page).ends_with("정령") ? Goal::SpiritEvolution : Goal::HeroEvolution;
+        if (!top || !now || *now < *top) {
+            saving_.erase(goal);
+            continue;
+        }
+        for (const char* button : {"Character/Evolve", "Spirit/Evolve"}) {
+            if (!s.Touchable(button)) continue;
+            // The price of evolving is saved up for from the moment the top level is reached.
+            const std::string currency = s.PriceCurrency(button);
+            const double price = ReadAmount(s.Text(std::string(button) + "/Price/Amount")).value_or(0);
+            if (!currency.empty() && price > s.Wallet(currency)) {
+                saving_[goal] = {currency, price};
+                continue;
+            }
+            saving_.erase(goal);
+            if (hands_.Tap(button)) {
                 Pause(kSettle);
                 Screen popup = Look();
                 if (popup.Popup() == "Panel_Evolution") TapInPopup(popup, {"Body/Main/Evolve"});
                 Pause(kSettle);
             }
+        }
     }
 }
 
