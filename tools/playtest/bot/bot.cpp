@@ -37,10 +37,11 @@ constexpr double kStuckMission = 180;
 constexpr std::array<const char*, 6> kCurrencies = {"gold", "ruby", "crystal", "jelly", "medal", "divine"};
 /// While the field dungeon runs, the player looks in this often.
 constexpr double kDungeonLook = 1.0;
-/// Gold for a run of automatically played floors in the slime field.
-constexpr double kFieldGold = 500;
-/// How long the player steers the spirit by hand before giving the slime field up for now.
-constexpr double kLongestPatrol = 180;
+/// Gold for a run of automatically played floors in the slime field: the town stands still while the spirit is
+/// there, and a floor whose automatic play cannot be paid may never end.
+constexpr double kFieldGold = 3000;
+/// How long the player waits for a floor of the slime field to move on before giving it up for now.
+constexpr double kLongestFloor = 240;
 /// Training takes at most this share of a purse at a press, so that levelling the anvil's piece keeps its gold.
 constexpr double kTrainShare = 0.5;
 /// The stick drawn from the middle of the field: down, left, right and left again, then up to the front door.
@@ -84,6 +85,7 @@ void Bot::Step() {
     if (FollowTutorial(s) || AnswerPopup(s)) return;
     if (!s.Shows("TabBar/Forge")) return InDungeon(s);
     autoRefused_ = false;
+    floorShown_.clear();
     if (!RunDueErrand()) Forge(s);
 }
 
@@ -151,7 +153,6 @@ bool Bot::AnswerPopup(const Screen& s) {
         // Automatic play costs each floor; when the purse falls short the popup stays, and the player walks out.
         TapInPopup(s, {"Body/Use"});
         if (Look().PopupRoot("Panel_AutoGame").empty()) return true;
-        if (!autoRefused_) patrolSince_ = hands_.Played();
         autoRefused_ = true;
         for (int i = 0; i < kClaimsPerVisit && !Look().PopupRoot("Panel_AutoGame").empty(); ++i) {
             Screen now = Look();
@@ -172,8 +173,13 @@ bool Bot::AnswerPopup(const Screen& s) {
 }
 
 void Bot::InDungeon(const Screen& s) {
-    if (autoRefused_ && hands_.Played() - patrolSince_ > kLongestPatrol) {
-        // A floor the spirit cannot clear by hand is left: the back key asks whether to leave, and the popup
+    const std::string floor = s.Text("FieldHud/SpiritStrip/Floor/Label");
+    if (floor != floorShown_) {
+        floorShown_ = floor;
+        floorSince_ = hands_.Played();
+    }
+    if (!floor.empty() && hands_.Played() - floorSince_ > kLongestFloor) {
+        // A floor that has not moved on for long is left: the back key asks whether to leave, and the popup
         // routine answers yes.
         hands_.Back();
         Pause(kSettle);
@@ -191,6 +197,9 @@ void Bot::InDungeon(const Screen& s) {
     if (s.Touchable("FieldHud/AutoGame/Button") && s.Text("FieldHud/AutoGame/Label") == TextOf(Text_UI_Auto)) {
         hands_.Tap("FieldHud/AutoGame/Button");
         Pause(kSettle);
+        // A purse too thin for even the question leaves the button as it was: the player steers instead.
+        Screen after = Look();
+        if (after.Popup().empty() && after.Text("FieldHud/AutoGame/Label") == TextOf(Text_UI_Auto)) autoRefused_ = true;
         return;
     }
     Pause(kDungeonLook);

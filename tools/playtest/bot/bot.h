@@ -85,7 +85,9 @@ private:
     /// Automatic play in the field dungeon was asked for and could not be paid.
     bool autoRefused_ = false;
     size_t patrolStep_ = 0;
-    double patrolSince_ = 0;
+    /// The floor the field dungeon shows, and since when.
+    std::string floorShown_;
+    double floorSince_ = 0;
     std::string missionText_;
     /// The mission for which a piece other than the best was sent to the anvil; empty when the best is there.
     std::string anvilFor_;
