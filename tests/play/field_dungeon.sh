@@ -36,6 +36,9 @@ leave='tree
 save
 tap Panel_DungeonExit/Body/Exit
 wait 1
+# One run can raise the spirit past the levels of two skills: each opens its own notice.
+tapif Panel_SkillUnlock/Close
+wait 1
 tapif Panel_SkillUnlock/Close
 skip
 expect Dungeons

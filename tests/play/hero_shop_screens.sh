@@ -52,20 +52,23 @@ save
 SCRIPT
 "$playtest" --save "$work/late.json" "$work/script.txt" >"$work/out.txt" 2>"$work/err.txt" || {
     echo "FAIL: the script stopped"; cat "$work/err.txt"; exit 1; }
-/usr/bin/python3 - "$work/out.txt" <<'PY' || exit 1
+/usr/bin/python3 - "$work/out.txt" "$(dirname "$playtest")/content/table/Character.u8csv" <<'PY' || exit 1
 import json, sys
 saves = [json.loads(l) for l in open(sys.argv[1]) if l.startswith('{"')]
 shopped, save = saves[-2], saves[-1]
 bought = {r["id"] for r in json.loads(save["Shop"])["shopList"]["list"] if r["purchase_num"] > 0}
 outfits = {r["id"] for r in json.loads(save["CostumeData"])["list"]}
 hero = json.loads(save["CharacterData"])["ObjectData"]
+# The hero's first form in the tables: its evolution's price stands in the ninth column.
+with open(sys.argv[2], encoding="utf-8") as f:
+    evolve_cost = next(int(r.split(",")[8]) for r in f if r.startswith("1,"))
 wanted = {60001: "limited", 61001: "gear", 62001: "growth", 62002: "growth's first goal", 63001: "daily",
           64001: "artifact", 20001: "single", 50002: "outfit", 30001: "video"}
 checks = [(offer in bought, f"the {page} offer was bought") for offer, page in wanted.items()]
 checks += [
     (172002 in outfits, "the bought outfit is owned"),
     (hero["id"] == 2, "the hero evolved into his second form"),
-    (int(shopped["Medal"]) - int(save["Medal"]) == 800, "the evolution was paid in medals"),
+    (int(shopped["Medal"]) - int(save["Medal"]) == evolve_cost, "the evolution was paid in medals"),
 ]
 failed = [why for ok, why in checks if not ok]
 for why in failed:

@@ -25,6 +25,25 @@ TEST(BotScreen, ReadsAmountsAsAPlayerReadsThem) {
         EXPECT_EQ(ReadAmount(c.text), c.amount) << c.text;
 }
 
+TEST(BotScreen, NamesThePriceCurrencyByItsIcon) {
+    auto icon = [](const char* sprite) {
+        WidgetInfo w = W("Row/Reinforce/Price/Icon");
+        w.sprite = sprite;
+        return w;
+    };
+    struct Case {
+        const char* sprite;
+        const char* currency;
+    } cases[] = {{"Icon_Achieve_Reward_Gold", "gold"},
+                 {"Icon_Achieve_Reward_Jelly", "jelly"},
+                 {"Icon_Achieve_Reward_Divine_Water", "divine"},
+                 {"none", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Screen({W("Row/Reinforce", "", true), icon(c.sprite)}).PriceCurrency("Row/Reinforce"), c.currency)
+            << c.sprite;
+    EXPECT_EQ(Screen({W("Row/Reinforce", "", true)}).PriceCurrency("Row/Reinforce"), "");
+}
+
 TEST(BotScreen, TellsAFullProgressFromAnUnfinishedOne) {
     EXPECT_TRUE(ProgressFull("Equip gear 1 times (1/1)"));
     EXPECT_TRUE(ProgressFull("Clear stage (12/10)"));

@@ -20,6 +20,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_root.h"
+#include "platform/ui/ui_sprite.h"
 #include "platform/ui/widget.h"
 
 namespace playtest {
@@ -89,6 +90,8 @@ std::vector<WidgetInfo> VisibleWidgets(int screenWidth, int screenHeight) {
             if (auto* label = dynamic_cast<engine::Label*>(w)) {
                 info.text = engine::StripMarkup(label->GetText());
                 info.overflowed = label->Fitted().layout.overflowed;
+            } else if (auto* sprite = dynamic_cast<engine::UISprite*>(w)) {
+                info.sprite = sprite->SpriteName();
             }
             out.push_back(std::move(info));
         }

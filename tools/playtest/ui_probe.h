@@ -17,8 +17,9 @@ namespace playtest {
 
 struct WidgetInfo {
     std::string path;
-    glm::vec4 rect;    ///< the part its clipping panels show: x, y, width, height in screen pixels, origin top-left
-    std::string text;  ///< a label's text without markup; empty for other widgets
+    glm::vec4 rect;      ///< the part its clipping panels show: x, y, width, height in screen pixels, origin top-left
+    std::string text;    ///< a label's text without markup; empty for other widgets
+    std::string sprite;  ///< the picture a sprite widget shows; empty for other widgets
     bool touchable = false;
     bool overflowed = false;
     engine::Object* object = nullptr;

@@ -129,4 +129,14 @@ TEST_F(TabCharacterTest, ASlotOpensTheInventoryForItsKindAndAnEmptySlotDoesNothi
     PopupInven::ResetRequest();
 }
 
+TEST_F(TabCharacterTest, TheSquareRuneSlotOpensTheRuneBagOnTheSquares) {
+    tab->character->UpdatePage(1);
+    Click(&tab->character->GetObject(), "Slot_2");
+    Frames(1);
+    EXPECT_EQ(CountOpen("Panel_InvenRune"), 1);
+    EXPECT_EQ(PopupInven::tab, ItemKind::RUNE);
+    EXPECT_EQ(PopupInven::category, ItemCategory::RuneSquare);
+    PopupInven::ResetRequest();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 
 #include "foundation/text/localization_manager.h"
 #include "foundation/text/ui_text_key.h"
@@ -19,6 +20,10 @@ constexpr double kMissionsEvery = 20, kSkillsEvery = 45, kArtifactsEvery = 60, k
                  kOrdersEvery = 60, kCraftingEvery = 90;
 /// Presses of one price button in one visit, so one row does not take the whole purse at once.
 constexpr int kPressesPerRow = 3;
+/// A long list is read a few rows at a time: a drag over its left side shows the next rows.
+constexpr int kScrollsPerPage = 12;
+constexpr float kListFingerX = 120, kRowGap = 60, kWholeButton = 60;
+constexpr double kScrollSeconds = 0.5;
 constexpr int kClaimsPerVisit = 12;
 constexpr double kRubiesKept = 100;
 constexpr const char* kFrenzy = "TabReinforce/Boosts/BoostReinforce";
@@ -32,8 +37,13 @@ constexpr double kStuckMission = 180;
 constexpr std::array<const char*, 6> kCurrencies = {"gold", "ruby", "crystal", "jelly", "medal", "divine"};
 /// While the field dungeon runs, the player looks in this often.
 constexpr double kDungeonLook = 1.0;
-/// Gold for a run of automatically played floors in the slime field.
-constexpr double kFieldGold = 500;
+/// Gold for a run of automatically played floors in the slime field: the town stands still while the spirit is
+/// there, and a floor whose automatic play cannot be paid may never end.
+constexpr double kFieldGold = 3000;
+/// How long the player waits for a floor of the slime field to move on before giving it up for now.
+constexpr double kLongestFloor = 240;
+/// Training takes at most this share of a purse at a press, so that levelling the anvil's piece keeps its gold.
+constexpr double kTrainShare = 0.5;
 /// The stick drawn from the middle of the field: down, left, right and left again, then up to the front door.
 constexpr glm::vec2 kStickFrom{320, 650};
 constexpr std::array<std::pair<glm::vec2, double>, 5> kPatrol = {
@@ -75,6 +85,7 @@ void Bot::Step() {
     if (FollowTutorial(s) || AnswerPopup(s)) return;
     if (!s.Shows("TabBar/Forge")) return InDungeon(s);
     autoRefused_ = false;
+    floorShown_.clear();
     if (!RunDueErrand()) Forge(s);
 }
 
@@ -162,6 +173,18 @@ bool Bot::AnswerPopup(const Screen& s) {
 }
 
 void Bot::InDungeon(const Screen& s) {
+    const std::string floor = s.Text("FieldHud/SpiritStrip/Floor/Label");
+    if (floor != floorShown_) {
+        floorShown_ = floor;
+        floorSince_ = hands_.Played();
+    }
+    if (!floor.empty() && hands_.Played() - floorSince_ > kLongestFloor) {
+        // A floor that has not moved on for long is left: the back key asks whether to leave, and the popup
+        // routine answers yes.
+        hands_.Back();
+        Pause(kSettle);
+        return;
+    }
     if (autoRefused_) {
         // With automatic play unpaid the player steers: the spirit patrols the floor, striking what comes in
         // reach, and now and then walks up to the front door, which opens once the floor is clear. The question
@@ -174,6 +197,9 @@ void Bot::InDungeon(const Screen& s) {
     if (s.Touchable("FieldHud/AutoGame/Button") && s.Text("FieldHud/AutoGame/Label") == TextOf(Text_UI_Auto)) {
         hands_.Tap("FieldHud/AutoGame/Button");
         Pause(kSettle);
+        // A purse too thin for even the question leaves the button as it was: the player steers instead.
+        Screen after = Look();
+        if (after.Popup().empty() && after.Text("FieldHud/AutoGame/Label") == TextOf(Text_UI_Auto)) autoRefused_ = true;
         return;
     }
     Pause(kDungeonLook);
@@ -185,17 +211,30 @@ void Bot::Forge(const Screen& s) {
         Pause(kSettle);
         return;
     }
-    if (s.Touchable("TabReinforce/Bottom/RankUp") && hands_.Tap("TabReinforce/Bottom/RankUp")) {
-        Pause(kSettle);
-        return;
+    // A piece at its top level is ranked up as soon as the purse allows; until then its price is saved up.
+    const std::string rankUp = "TabReinforce/Bottom/RankUp";
+    const std::string rankCurrency = s.PriceCurrency(rankUp);
+    if (s.Touchable(rankUp)) {
+        const double price = ReadAmount(s.Text(rankUp + "/Price/Amount")).value_or(0);
+        if (rankCurrency.empty() || price <= s.Wallet(rankCurrency)) {
+            saving_.erase(Goal::RankUp);
+            if (hands_.Tap(rankUp)) {
+                Pause(kSettle);
+                return;
+            }
+        } else {
+            saving_[Goal::RankUp] = {rankCurrency, price};
+        }
+    } else {
+        saving_.erase(Goal::RankUp);
     }
     if (s.Touchable("TabReinforce/Bottom/LevelUp") &&
         ReadAmount(s.Text("TabReinforce/Bottom/LevelUp/Price/Amount")).value_or(0) <= Spendable(s, "gold")) {
         hands_.Tap("TabReinforce/Bottom/LevelUp");
         return;
     }
-    if (s.Text(std::string(kFrenzy) + "/OnOff/Label") == TextOf(kOffText) && s.Wallet("ruby") > 2 * kRubiesKept) {
-        BuyFrenzy(kRubiesKept);
+    if (s.Text(std::string(kFrenzy) + "/OnOff/Label") == TextOf(kOffText) && Spendable(s, "ruby") > kRubiesKept) {
+        BuyFrenzy(true);
         return;
     }
     if (s.Touchable("Wake/WakeUp")) {
@@ -242,6 +281,7 @@ bool Bot::RunDueErrand() {
                 break;
             case Errand::Gear:
                 Gear();
+                WearRunes();
                 Evolve();
                 due = now + kGearEvery;
                 break;
@@ -275,7 +315,9 @@ void Bot::BackToForge() {
 }
 
 double Bot::Spendable(const Screen& s, const std::string& currency) const {
-    const double purse = s.Wallet(currency);
+    double purse = s.Wallet(currency);
+    for (const auto& [goal, saved] : saving_)
+        if (saved.first == currency) purse -= saved.second;
     if (currency == "gold") return purse - reserve_;
     // Rubies pay for the boosts and the rank-ups: training takes only what lies beyond that.
     if (currency == "ruby") return purse - kRubiesKept;
@@ -343,7 +385,7 @@ void Bot::DoWhereLed() {
         return;
     }
     if (popup.empty() && s.Touchable("TabShop/Tab_일반")) return ShopForGear();
-    if (popup.empty() && s.Touchable(kFrenzy)) BuyFrenzy(0);
+    if (popup.empty() && s.Touchable(kFrenzy)) BuyFrenzy(false);
     // A mission that has waited long on the battle view is one the stage picker settles.
     if (popup.empty() && MissionStuck() && s.Touchable("SideViewHUD/StageBanner")) MoveStage();
 }
@@ -367,14 +409,15 @@ void Bot::MoveStage() {
         AnswerPopup(Look());
 }
 
-void Bot::BuyFrenzy(double kept) {
-    // The forge frenzy hammers by itself for a while: bought with rubies beyond what is kept back.
+void Bot::BuyFrenzy(bool spare) {
+    // The forge frenzy hammers by itself for a while: bought with spare rubies, or with any when a mission asks.
     if (!hands_.Tap(kFrenzy)) return;
     Pause(kSettle);
     Screen s = Look();
     if (s.Popup() != "Panel_Auto") return;
     auto price = ReadAmount(s.Text("Panel_Auto/Body/Buy/Price/Amount"));
-    if (price && *price <= s.Wallet("ruby") - kept && hands_.Tap("Panel_Auto/Body/Buy")) Pause(kSettle);
+    const double purse = spare ? Spendable(s, "ruby") : s.Wallet("ruby");
+    if (price && *price <= purse && hands_.Tap("Panel_Auto/Body/Buy")) Pause(kSettle);
     for (int i = 0; i < kClaimsPerVisit && !Look().Popup().empty(); ++i)
         AnswerPopup(Look());
 }
@@ -405,34 +448,94 @@ void Bot::Train(const char* tab, const char* pagePrefix, const char* rowPrefix) 
             hands_.Tap(page);
             Pause(kSettle);
         }
-        // The cheapest row first: the one whose price is lowest against the purse it is paid from.
-        for (int round = 0; round < kPressesPerRow; ++round) {
-            Screen s = Look();
-            std::string best;
-            double bestShare = 0;
-            for (const auto& w : s.Widgets()) {
-                if (!w.touchable || w.path.find(rowPrefix) == std::string::npos || !EndsWithPath(w.path, "Reinforce"))
-                    continue;
-                auto price = ReadAmount(s.Text(w.path + "/Price/Amount"));
-                auto paid = rowCurrency_.find(RowName(s, w.path));
-                // A row not yet paid for may take rubies: it is tried only with what both purses can spare.
-                const double purse = paid != rowCurrency_.end() ? Spendable(s, paid->second)
-                                                                : std::min(Spendable(s, "gold"), Spendable(s, "ruby"));
-                if (!price || *price > purse) continue;
-                if (best.empty() || *price / purse < bestShare) {
-                    best = w.path;
-                    bestShare = *price / purse;
-                }
-            }
-            if (best.empty() || !BuyRow(best)) break;
-            for (int i = 0; i < kClaimsPerVisit && !Look().Popup().empty(); ++i)
-                AnswerPopup(Look());
+        // The list is read from its top down, a few rows at a time.
+        for (int i = 0; i < kScrollsPerPage && !RowsShown(Look(), rowPrefix).empty() &&
+                        !RowsShown(Look(), rowPrefix).front().ends_with(std::string(rowPrefix) + "0");
+             ++i)
+            ScrollRows(rowPrefix, false);
+        for (int view = 0; view < kScrollsPerPage && !hands_.Over(); ++view) {
+            PressCheapestRows(rowPrefix);
+            const std::vector<std::string> before = RowsShown(Look(), rowPrefix);
+            ScrollRows(rowPrefix, true);
+            if (RowsShown(Look(), rowPrefix) == before) break;  // the end of the list
         }
     }
 }
 
+std::vector<std::string> Bot::RowsShown(const Screen& s, const char* rowPrefix) {
+    // The rows whose whole price button shows, top first.
+    std::vector<std::pair<float, std::string>> rows;
+    for (const auto& w : s.Widgets())
+        if (w.touchable && w.path.find(rowPrefix) != std::string::npos && EndsWithPath(w.path, "Reinforce") &&
+            w.rect.w >= kWholeButton)
+            rows.emplace_back(w.rect.y, w.path.substr(0, w.path.rfind('/')));
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> out;
+    for (auto& [y, row] : rows)
+        out.push_back(std::move(row));
+    return out;
+}
+
+void Bot::ScrollRows(const char* rowPrefix, bool down) {
+    // A finger drawn over the list's left side, where the rows' icons are, by the height of the rows shown.
+    Screen s = Look();
+    float top = 0, bottom = 0;
+    bool any = false;
+    for (const auto& w : s.Widgets())
+        if (w.path.find(rowPrefix) != std::string::npos && EndsWithPath(w.path, "Reinforce")) {
+            top = any ? std::min(top, w.rect.y) : w.rect.y;
+            bottom = any ? std::max(bottom, w.rect.y) : w.rect.y;
+            any = true;
+        }
+    if (!any || bottom - top < kRowGap) return;
+    const glm::vec2 from{kListFingerX, down ? bottom : top}, to{kListFingerX, down ? top : bottom};
+    hands_.Drag(from, to, kScrollSeconds);
+    Pause(kSettle);
+}
+
+void Bot::PressCheapestRows(const char* rowPrefix) {
+    // The cheapest row first: the one whose price is lowest against the purse it is paid from. A press that
+    // paid nothing (the purse it was guessed to take from was not the one) leaves that row for this visit.
+    std::set<std::string> refused;
+    for (int round = 0; round < kPressesPerRow; ++round) {
+        Screen s = Look();
+        std::string best;
+        double bestShare = 0;
+        for (const auto& w : s.Widgets()) {
+            if (!w.touchable || w.path.find(rowPrefix) == std::string::npos || !EndsWithPath(w.path, "Reinforce") ||
+                w.rect.w < kWholeButton || refused.contains(w.path))
+                continue;
+            auto price = ReadAmount(s.Text(w.path + "/Price/Amount"));
+            // The price's icon names its currency; without one, what earlier presses showed, and without that
+            // only what both the gold and the ruby purse can spare (a row not yet paid for may take rubies).
+            const std::string shown = s.PriceCurrency(w.path);
+            auto paid = rowCurrency_.find(RowName(s, w.path));
+            const double purse = !shown.empty()               ? Spendable(s, shown)
+                                 : paid != rowCurrency_.end() ? Spendable(s, paid->second)
+                                                              : std::min(Spendable(s, "gold"), Spendable(s, "ruby"));
+            if (!price || *price > purse) continue;
+            // A promotion is the step worth most: it goes first.
+            if (StartsWith(s.Text(w.path + "/Caption"), Text_UI_Promote)) {
+                best = w.path;
+                break;
+            }
+            if (*price > kTrainShare * purse) continue;
+            if (best.empty() || *price / purse < bestShare) {
+                best = w.path;
+                bestShare = *price / purse;
+            }
+        }
+        if (best.empty()) break;
+        if (!BuyRow(best)) refused.insert(best);
+        for (int i = 0; i < kClaimsPerVisit && !Look().Popup().empty(); ++i)
+            AnswerPopup(Look());
+    }
+}
+
 std::string Bot::RowName(const Screen& s, const std::string& button) const {
-    return s.Text(button.substr(0, button.rfind('/')) + "/Title");
+    // One row changes currency with its step (an artifact is levelled in crystal and promoted in divine water): the
+    // step's word on the button is part of the name.
+    return s.Text(button.substr(0, button.rfind('/')) + "/Title") + "|" + s.Text(button + "/Caption");
 }
 
 bool Bot::BuyRow(const std::string& button) {
@@ -525,6 +628,34 @@ void Bot::EquipBest(const Screen& s, const std::string& worn) {
     Pause(kSettle);
 }
 
+void Bot::WearRunes() {
+    // The runes sit on the second page of the hero's slots; each bag lists its runes best grade first.
+    hands_.Tap("TabBar/Character");
+    Pause(kSettle);
+    hands_.Tap("TabCharacter/Tab_캐릭터");
+    Pause(kSettle);
+    if (!hands_.Tap("Character/PageRight")) return;
+    Pause(kSettle);
+    for (const char* slot : {"Character/Slot_1", "Character/Slot_2"}) {
+        if (!hands_.Tap(slot)) continue;
+        Pause(kSettle);
+        if (Look().Popup() != "Panel_InvenRune") continue;
+        // The best rune that this hero can take: one the spirit wears stays with it.
+        for (const char* cell : {"Runes/Slots/000", "Runes/Slots/001", "Runes/Slots/002"}) {
+            if (!hands_.Tap(std::string("Panel_InvenRune/Body/Contents/") + cell)) break;
+            Pause(kSettle);
+            const std::string equip = "Panel_InvenRune/Body/Contents/Equip";
+            if (Look().Text(equip + "/Label") == TextOf(Text_UI_Equip) && hands_.Tap(equip)) Pause(kSettle);
+            if (Look().Text(equip + "/Label") == TextOf(Text_UI_Unequip)) break;
+        }
+        hands_.Tap("Panel_InvenRune/Close");
+        Pause(kSettle);
+    }
+    // The gear round reads the first page.
+    hands_.Tap("Character/PageLeft");
+    Pause(kSettle);
+}
+
 bool Bot::MissionStuck() const {
     return !missionText_.empty() && hands_.Played() - missionSince_ > kStuckMission;
 }
@@ -557,14 +688,28 @@ void Bot::Evolve() {
         if (at == std::string::npos || level.size() < 4) continue;
         auto top = ReadAmount(name.substr(at + 1, name.size() - at - 2));
         auto now = ReadAmount(level.substr(level.rfind('.') + 1));
-        if (!top || !now || *now < *top) continue;
-        for (const char* button : {"Character/Evolve", "Spirit/Evolve"})
-            if (s.Touchable(button) && hands_.Tap(button)) {
+        const Goal goal = std::string(page).ends_with("정령") ? Goal::SpiritEvolution : Goal::HeroEvolution;
+        if (!top || !now || *now < *top) {
+            saving_.erase(goal);
+            continue;
+        }
+        for (const char* button : {"Character/Evolve", "Spirit/Evolve"}) {
+            if (!s.Touchable(button)) continue;
+            // The price of evolving is saved up for from the moment the top level is reached.
+            const std::string currency = s.PriceCurrency(button);
+            const double price = ReadAmount(s.Text(std::string(button) + "/Price/Amount")).value_or(0);
+            if (!currency.empty() && price > s.Wallet(currency)) {
+                saving_[goal] = {currency, price};
+                continue;
+            }
+            saving_.erase(goal);
+            if (hands_.Tap(button)) {
                 Pause(kSettle);
                 Screen popup = Look();
                 if (popup.Popup() == "Panel_Evolution") TapInPopup(popup, {"Body/Main/Evolve"});
                 Pause(kSettle);
             }
+        }
     }
 }
 

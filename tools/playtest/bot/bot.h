@@ -23,6 +23,8 @@ public:
 
 private:
     enum class Errand { Missions, Skills, Artifacts, Gear, Dungeons, Orders, Crafting };
+    /// What the player saves up for.
+    enum class Goal { RankUp, HeroEvolution, SpiritEvolution };
 
     Screen Look() { return Screen(hands_.Look()); }
     /// One look at the screen and what it calls for.
@@ -35,13 +37,21 @@ private:
     bool RunDueErrand();
     void Missions();
     void Train(const char* tab, const char* pagePrefix, const char* rowPrefix);
+    /// Presses the price buttons of the rows in view, the cheapest first, a few presses in all.
+    void PressCheapestRows(const char* rowPrefix);
+    /// The rows in view whose price button shows whole, top first.
+    static std::vector<std::string> RowsShown(const Screen& s, const char* rowPrefix);
+    /// Scrolls a list of rows by about the rows in view: down the list, or back up.
+    void ScrollRows(const char* rowPrefix, bool down);
     void Gear();
     /// After a mission's shortcut: does what the screen it led to offers.
     void DoWhereLed();
     void EquipBest(const Screen& s, const std::string& worn);
+    /// The hero's two rune slots: each wears the best rune of its shape.
+    void WearRunes();
     bool MissionStuck() const;
     void ShopForGear();
-    void BuyFrenzy(double kept);
+    void BuyFrenzy(bool spare);
     void MoveStage();
     void Evolve();
     void Dungeons();
@@ -60,7 +70,7 @@ private:
     void Pause(double seconds) { hands_.Wait(seconds); }
     /// What may be spent of a currency: gold saved up for a mission's purchase is kept back.
     double Spendable(const Screen& s, const std::string& currency) const;
-    /// The title of the row a price button belongs to.
+    /// The title of the row a price button belongs to, with the step the button takes.
     std::string RowName(const Screen& s, const std::string& button) const;
     /// Presses a row's price button once and learns from the purses which currency the row is paid in.
     bool BuyRow(const std::string& button);
@@ -70,9 +80,14 @@ private:
     std::mt19937_64 rng_;
     std::map<Errand, double> due_;
     double reserve_ = 0;
+    /// The currency and amount put by for each goal in sight: training and shopping leave them alone.
+    std::map<Goal, std::pair<std::string, double>> saving_;
     /// Automatic play in the field dungeon was asked for and could not be paid.
     bool autoRefused_ = false;
     size_t patrolStep_ = 0;
+    /// The floor the field dungeon shows, and since when.
+    std::string floorShown_;
+    double floorSince_ = 0;
     std::string missionText_;
     /// The mission for which a piece other than the best was sent to the anvil; empty when the best is there.
     std::string anvilFor_;

@@ -63,6 +63,18 @@ double Screen::Wallet(std::string_view currency) const {
     return ReadAmount(Text(path)).value_or(0);
 }
 
+std::string Screen::PriceCurrency(std::string_view button) const {
+    // The currency icons are named after the currency, the water of the divine purse after its element.
+    static constexpr std::pair<std::string_view, std::string_view> kIcons[] = {
+        {"_Gold", "gold"},   {"_Ruby", "ruby"},   {"_Crystal", "crystal"},
+        {"_Jelly", "jelly"}, {"_Medal", "medal"}, {"_Divine", "divine"}};
+    const WidgetInfo* icon = Find(std::string(button) + "/Price/Icon");
+    if (!icon) return {};
+    for (const auto& [part, currency] : kIcons)
+        if (icon->sprite.find(part) != std::string::npos) return std::string(currency);
+    return {};
+}
+
 std::optional<double> ReadAmount(std::string_view text) {
     std::string digits;
     double scale = 1;

@@ -28,6 +28,8 @@ public:
     std::string PopupRoot(std::string_view name) const;
     /// The amount a currency bar shows, read as a player reads "12.5K".
     double Wallet(std::string_view currency) const;
+    /// The currency ("gold", "ruby", ...) whose icon a price button shows; empty when it shows none.
+    std::string PriceCurrency(std::string_view button) const;
 
     const std::vector<WidgetInfo>& Widgets() const { return widgets_; }
 

@@ -14,8 +14,9 @@ constexpr const char* kMoveStage = "Panel_MoveStage";
 }  // namespace
 
 void UIManager::ShowInvenPopup() {
+    // The rune bag opens on the shape the request asks for (a square slot shows the squares).
     if (PopupInven::tab == ItemKind::RUNE) {
-        ShowInvenRunePopup();
+        CreatePopup(kInvenRune);
         return;
     }
     CreatePopup(PopupInven::kName);
