@@ -78,13 +78,17 @@ done
 [ $settled = 1 ] ||
     fail "the tabs do not switch (forge against shop $forge_vs_shop, shop against shop $shop_vs_shop)"
 
-# Back to the forge, then the quit prompt, and OK.
+# Back to the forge, then the quit prompt, and OK. A slow machine may not have shown the prompt yet when OK is
+# clicked (the click then lands on the anvil), so the back key and OK are given again while the game runs on.
 xdotool key --window "$window" Escape
 sleep 1
-xdotool key --window "$window" Escape
-sleep 1
-click "$quit_ok"
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 5); do
+    xdotool key --window "$window" Escape
+    sleep 2
+    click "$quit_ok"
+    for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null || break
+done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit after OK on the quit prompt"
 wait "$game_pid"
 status=$?
