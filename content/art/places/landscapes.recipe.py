@@ -150,7 +150,15 @@ def high(theme, t, seed):
     if t.get("ceiling"):
         # A cave has rock overhead: the band carries the ceiling up to the screen's edge.
         rock_top = s.gradient([(0, _mix(t["far"][0], "#000000", 0.35)), (1, t["far"][0])])
-        s.add(f'<rect x="-2" y="{-HIGH}" width="644" height="{HIGH + 2}" fill="{rock_top}"/>')
+        # Its foot is a ragged rim with teeth, so where the band ends above the ceiling it reads as rock, not a cut.
+        pts = ridge(-24, [(10, 3), (6, 7)], seed + 5)
+        s.flat(f"M-2,{-HIGH} " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in pts) + f" L642,{-HIGH} Z", rock_top,
+               width=0)
+        s.line(ridge_line(pts), colour=INK, width=2.4, opacity=0.6)
+        for i in range(10):
+            x = i * 64 + 20 + (seed * 13 + i * 29) % 24
+            y = pts[min(len(pts) - 1, int(x / 8))][1] - 2
+            s.flat(f"M{x - 7},{fmt(y)} L{x},{fmt(y + 14 + (i * 5) % 12)} L{x + 7},{fmt(y)} Z", t["far"][0], width=2)
         for i in range(9):
             x = (i * 71 + seed * 3) % 640
             for copy in (x - 640, x, x + 640):
