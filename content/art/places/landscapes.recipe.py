@@ -1,8 +1,11 @@
 """Side-view landscapes in parallax layers, each 640 units wide and tiling seamlessly when scrolled.
 
-Per map (named as the stage tables name it): `<map>_sky` (a narrow gradient strip the scene stretches), `<map>_clouds`, `<map>_far`,
+Per map (named as the stage tables name it): `<map>_sky` (a narrow gradient strip the scene stretches), `<map>_high`
+(the band of high sky a tall screen shows over the clouds, its top a little past the screen's edge), `<map>_clouds`, `<map>_far`,
 `<map>_mid`, `<map>_near` (foreground props) and `<map>_ground` (the strip the fighters stand on, its top
 edge at the pivot). Every layer's pivot is its bottom middle except the ground's, which is its top middle."""
+import random
+
 from figure_paint import INK, Sprite, fmt
 from figure_scenery import (WIDTH, bush, cactus, cloud, crystal, dead_tree, palm, pine, reeds, ridge, ridge_line,
                             ridge_path, rock, round_tree, scatter, tombstone, tower)
@@ -123,6 +126,69 @@ def clouds(theme, t, seed):
     return _done(s)
 
 
+HIGH = 400
+# Its lowest pixels hold nothing but the fading tint, so the band may sink that far over the low clouds' layer.
+HIGH_CLEAR_FOOT = 40
+
+
+def _wisp(s, x, y, length, opacity):
+    """A thin streak of high cloud, drawn across the wrap seam when it reaches it."""
+    for copy in (x - WIDTH, x, x + WIDTH):
+        if copy + length < -4 or copy - length > WIDTH + 4:
+            continue
+        s.add(f'<ellipse cx="{fmt(copy)}" cy="{fmt(y)}" rx="{fmt(length)}" ry="{fmt(length * 0.09)}" '
+              f'fill="#ffffff" opacity="{fmt(opacity)}"/>')
+        s.add(f'<ellipse cx="{fmt(copy + length * 0.25)}" cy="{fmt(y - length * 0.07)}" rx="{fmt(length * 0.55)}" '
+              f'ry="{fmt(length * 0.06)}" fill="#ffffff" opacity="{fmt(opacity * 0.8)}"/>')
+
+
+def high(theme, t, seed):
+    """The high sky: deeper in tone toward the top, with wisps (by day) or stars (by night) and a few far puffs.
+    Its foot fades into the sky below, so wherever the screen puts it no edge shows."""
+    s = _layer(f"{theme}_high", HIGH)
+    rng = random.Random(seed * 5 + 3)
+    if t.get("ceiling"):
+        # A cave has rock overhead: the band carries the ceiling up to the screen's edge.
+        rock_top = s.gradient([(0, _mix(t["far"][0], "#000000", 0.35)), (1, t["far"][0])])
+        # Its foot is a ragged rim with teeth, so where the band ends above the ceiling it reads as rock, not a cut.
+        pts = ridge(-24, [(10, 3), (6, 7)], seed + 5)
+        s.flat(f"M-2,{-HIGH} " + " ".join(f"L{fmt(x)},{fmt(y)}" for x, y in pts) + f" L642,{-HIGH} Z", rock_top,
+               width=0)
+        s.line(ridge_line(pts), colour=INK, width=2.4, opacity=0.6)
+        for i in range(10):
+            x = i * 64 + 20 + (seed * 13 + i * 29) % 24
+            y = pts[min(len(pts) - 1, int(x / 8))][1] - 2
+            s.flat(f"M{x - 7},{fmt(y)} L{x},{fmt(y + 14 + (i * 5) % 12)} L{x + 7},{fmt(y)} Z", t["far"][0], width=2)
+        for i in range(9):
+            x = (i * 71 + seed * 3) % 640
+            for copy in (x - 640, x, x + 640):
+                s.flat(f"M{copy},{-60 - (i * 37) % 150} a{10 + i % 3 * 4},6 0 1 0 {20 + i % 3 * 8},0 "
+                       f"a{10 + i % 3 * 4},6 0 1 0 {-20 - i % 3 * 8},0 Z", t["far"][1], width=1.6, opacity=0.5)
+        return _done(s)
+    night = t.get("moon") or t.get("lava") or t["sky"][0] in ("#0c0818", "#140c20", "#1c1c2c")
+    tint = s.gradient([(0, _mix(t["sky"][0], "#000000", 0.22), 0.6), (0.55, t["sky"][0], 0), (1, t["sky"][0], 0)])
+    s.add(f'<rect x="-2" y="{-HIGH}" width="644" height="{HIGH}" fill="{tint}"/>')
+    if night:
+        for _ in range(34):
+            x, y = rng.uniform(4, 636), rng.uniform(-HIGH + 8, -HIGH_CLEAR_FOOT - 20)
+            r = rng.choice((1.2, 1.6, 2.2))
+            s.add(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(r)}" fill="#fff8e8" '
+                  f'opacity="{fmt(rng.uniform(0.45, 0.95))}"/>')
+        for _ in range(3):
+            x, y = rng.uniform(20, 620), rng.uniform(-HIGH + 30, -140)
+            s.add(f'<path d="M{fmt(x)},{fmt(y - 6)} L{fmt(x + 1.6)},{fmt(y)} L{fmt(x)},{fmt(y + 6)} '
+                  f'L{fmt(x - 1.6)},{fmt(y)} Z M{fmt(x - 6)},{fmt(y)} L{fmt(x)},{fmt(y - 1.6)} L{fmt(x + 6)},{fmt(y)} '
+                  f'L{fmt(x)},{fmt(y + 1.6)} Z" fill="#ffffff" opacity="0.9"/>')
+        for i in range(3):
+            _wisp(s, rng.uniform(0, 640), rng.uniform(-120, -60), rng.uniform(50, 90), 0.12)
+        return _done(s)
+    for i in range(6):
+        _wisp(s, (i + rng.uniform(0.1, 0.9)) * 640 / 6, rng.uniform(-190, -90), rng.uniform(40, 80), 0.5)
+    # A few small puffs, far off and pale, lower down where the band meets the clouds' sky.
+    scatter(s, 3, seed + 7, lambda s, x, k, v: cloud(s, x, -HIGH_CLEAR_FOOT - 10 - 30 * v, k * 0.7), margin=30)
+    return _done(s)
+
+
 def far(theme, t, seed):
     s = _layer(f"{theme}_far", 200)
     back, front = t["far"]
@@ -191,6 +257,7 @@ def sprites():
     for i, (theme, t) in enumerate(THEMES.items()):
         seed = 11 + i * 17
         out[f"{theme}_sky"] = sky(theme, t)
+        out[f"{theme}_high"] = high(theme, t, seed)
         out[f"{theme}_clouds"] = clouds(theme, t, seed)
         out[f"{theme}_far"] = far(theme, t, seed)
         out[f"{theme}_mid"] = mid(theme, t, seed)

@@ -3,6 +3,8 @@
 // move left and wrap around, and the clear colour of the side camera. They read the manager's scroll and nothing
 // else, and never touch the battle.
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -52,6 +54,23 @@ protected:
     void Awake() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+};
+
+/// The high sky band of a tall screen: pinned a little past the view's top edge, it fills the room a tall phone
+/// leaves above the low clouds, and stays hidden (drawing nothing) where that room is smaller than the band.
+class SideSkyBand : public engine::Component {
+public:
+    engine::Ref<engine::SpriteRenderer> renderer;
+    /// The band's own height, and the top of the layer under it (the low clouds), in picture pixels.
+    float height = 0;
+    float floor = 0;
+
+    /// The band's foot for a view whose top edge is at `viewTop`; none when the band would reach down to `floor`.
+    static std::optional<float> FootFor(float viewTop, float floor, float height);
+    void Check();
+
+protected:
+    void Awake() override;
 };
 
 class SideCameraColor : public engine::Component {

@@ -27,6 +27,7 @@ inline constexpr float kMonsterBoxHeight = 84;
 
 /// Draw order within the side world, back to front.
 inline constexpr int kSkyOrder = -100;
+inline constexpr int kHighCloudOrder = -95;
 inline constexpr int kCloudOrder = -90;
 inline constexpr int kFarOrder = -80;
 inline constexpr int kMidOrder = -70;

@@ -1,5 +1,6 @@
 // The side view's templates: the two monster kinds its pools hand out, and the landscapes of its stages, each made
-// of the picture's parallax layers: sky, clouds, far hills, near hills and a ground strip that moves with the field.
+// of the picture's parallax layers: sky, the high band a tall screen shows, clouds, far hills, near hills and a ground
+// strip that moves with the field.
 
 #include <string>
 
@@ -49,6 +50,11 @@ struct Layer {
 constexpr Layer kSky{"_sky", 20, false, L::kSkyOrder};
 /// The clouds float above the far hills' peaks; at the ground they would drift hidden behind them.
 constexpr float kCloudLift = 120;
+constexpr float kCloudHeight = 150;
+/// The high band's lowest pixels hold only its fading tint, so it may sink that far over the low clouds' layer.
+constexpr float kHighClearFoot = 40;
+/// The high band drifts slower than the low clouds, as the farther of the two; its place follows the screen.
+constexpr Layer kHighClouds{"_high", 18, true, L::kHighCloudOrder};
 constexpr Layer kSlidingLayers[] = {
     {"_clouds", 16, true, L::kCloudOrder, kCloudLift},
     {"_far", 12, false, L::kFarOrder},
@@ -78,8 +84,8 @@ engine::SpriteRenderer* LayerSprite(engine::Object* parent, const std::string& n
     return r;
 }
 
-void AddSliding(engine::Object* map, const std::string& image, const Layer& layer) {
-    if (!engine::SpriteLibrary::Find(image + layer.suffix)) return;
+engine::SpriteRenderer* AddSliding(engine::Object* map, const std::string& image, const Layer& layer) {
+    if (!engine::SpriteLibrary::Find(image + layer.suffix)) return nullptr;
     engine::SpriteRenderer* r = LayerSprite(map, layer.suffix + 1, image + layer.suffix, layer.order);
     r->GetObject().localPosition.y = layer.lift * L::kUnit;
     // A layer covers the view's width whatever the picture's own, repeating as it slides.
@@ -89,6 +95,17 @@ void AddSliding(engine::Object* map, const std::string& image, const Layer& laye
     slide->renderer = r->GetRef<engine::SpriteRenderer>();
     slide->scrollDepth = layer.depth;
     slide->isAlwaysMove = layer.alwaysMove;
+    return r;
+}
+
+void AddHighClouds(engine::Object* map, const std::string& image) {
+    engine::SpriteRenderer* r = AddSliding(map, image, kHighClouds);
+    if (!r) return;
+    auto* band = r->GetObject().AddComponent<SideSkyBand>();
+    band->renderer = r->GetRef<engine::SpriteRenderer>();
+    band->height = r->sprite->size.y;
+    band->floor = kCloudLift + kCloudHeight - kHighClearFoot;
+    band->Check();
 }
 
 void AddGround(engine::Object* map, const std::string& image) {
@@ -125,6 +142,7 @@ engine::Object* BuildMap(engine::Object* parent, const std::string& image) {
         engine::SpriteRenderer* sky = LayerSprite(map, "sky", image + kSky.suffix, kSky.order);
         sky->size = {kViewWidth * 2, kSkyHeight};
     }
+    AddHighClouds(map, image);
     for (const Layer& layer : kSlidingLayers)
         AddSliding(map, image, layer);
     AddGround(map, image);

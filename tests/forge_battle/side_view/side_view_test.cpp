@@ -42,6 +42,22 @@ TEST(SideViewRules, SceneryDepthsAndTheTileWrap) {
     EXPECT_FLOAT_EQ(SideTile::Advance(-4.0f, 0.02f, 1.5f, -5, 6.4f), -4.02f);
 }
 
+TEST(SideViewRules, TheHighSkyBandHangsPastTheTopEdgeAndHidesWhereItWouldMeetTheClouds) {
+    constexpr float kFloor = 230, kHeight = 400;
+    struct Case {
+        float viewTop;
+        std::optional<float> foot;
+    } cases[] = {
+        {431, std::nullopt},  // a 9:16 screen: no room, the band draws nothing
+        {605, std::nullopt},  // one pixel short
+        {606, kFloor},        // just room: the foot rests on the floor
+        {680, 304},           // a tall phone: hung from 24 pixels past the top edge
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SideSkyBand::FootFor(c.viewTop, kFloor, kHeight), c.foot) << c.viewTop;
+    EXPECT_EQ(SideSkyBand::FootFor(2000, kFloor, 0), std::nullopt);  // no picture, no band
+}
+
 TEST(SideViewRules, AnAnimatedItemCyclesItsFrames) {
     ItemData sword;
     sword.imageName = "W";
