@@ -47,6 +47,8 @@ private:
     /// After a mission's shortcut: does what the screen it led to offers.
     void DoWhereLed();
     void EquipBest(const Screen& s, const std::string& worn);
+    /// Buys the cheapest piece of the open bag page that is not owned yet; whether one was bought.
+    bool BuyNewPiece(const Screen& s);
     /// The hero's two rune slots: each wears the best rune of its shape.
     void WearRunes();
     bool MissionStuck() const;
