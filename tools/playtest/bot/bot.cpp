@@ -387,6 +387,12 @@ void Bot::DoWhereLed() {
         return;
     }
     if (popup.empty() && s.Touchable("TabShop/Tab_일반")) return ShopForGear();
+    // The artifact a mission names is bought as soon as the purse holds its price, not left to training's share.
+    if (popup.empty() && s.Touchable("TabArtifact/Tab_일반")) {
+        hands_.Tap("TabArtifact/Tab_일반");
+        Pause(kSettle);
+        return PressCheapestRows("ArtifactItem", true);
+    }
     if (popup.empty() && s.Touchable(kFrenzy)) BuyFrenzy(false);
     // A mission that has waited long on the battle view is one the stage picker settles.
     if (popup.empty() && MissionStuck() && s.Touchable("SideViewHUD/StageBanner")) MoveStage();
@@ -516,7 +522,7 @@ void Bot::ScrollRows(const char* rowPrefix, bool down) {
     Pause(kSettle);
 }
 
-void Bot::PressCheapestRows(const char* rowPrefix) {
+void Bot::PressCheapestRows(const char* rowPrefix, bool wholePurse) {
     // The cheapest row first: the one whose price is lowest against the purse it is paid from. A press that
     // paid nothing (the purse it was guessed to take from was not the one) leaves that row for this visit.
     std::set<std::string> refused;
@@ -542,7 +548,7 @@ void Bot::PressCheapestRows(const char* rowPrefix) {
                 best = w.path;
                 break;
             }
-            if (*price > kTrainShare * purse) continue;
+            if (!wholePurse && *price > kTrainShare * purse) continue;
             if (best.empty() || *price / purse < bestShare) {
                 best = w.path;
                 bestShare = *price / purse;
