@@ -368,6 +368,8 @@ void Bot::DoWhereLed() {
             reserve_ = 0;
             auto price = ReadAmount(s.Text("InfoItem/Buy/Price/Amount")).value_or(0);
             if (Buy("InfoItem/Buy", "gold", 1) == 0) reserve_ = price;
+        } else if (MissionStuck() && BuyNewPiece(Look())) {
+            // The worn piece did not settle it: the mission wants more kinds of gear in the bag.
         } else {
             // An owned piece is worn and sent to the anvil: the mission asks to wear it, level it or rank it up.
             if (s.Text("InfoItem/Equip/Label") == TextOf(Text_UI_Equip)) {
@@ -385,9 +387,36 @@ void Bot::DoWhereLed() {
         return;
     }
     if (popup.empty() && s.Touchable("TabShop/Tab_일반")) return ShopForGear();
+    // The artifact a mission names is bought as soon as the purse holds its price, not left to training's share.
+    if (popup.empty() && s.Touchable("TabArtifact/Tab_일반")) {
+        hands_.Tap("TabArtifact/Tab_일반");
+        Pause(kSettle);
+        return PressCheapestRows("ArtifactItem", true);
+    }
     if (popup.empty() && s.Touchable(kFrenzy)) BuyFrenzy(false);
     // A mission that has waited long on the battle view is one the stage picker settles.
     if (popup.empty() && MissionStuck() && s.Touchable("SideViewHUD/StageBanner")) MoveStage();
+}
+
+bool Bot::BuyNewPiece(const Screen& s) {
+    // The cheapest piece on the page that is not in the bag yet, if the purse allows it.
+    const std::vector<std::string> cells = s.Touchables("Panel_Inven/Body/Contents/List/Cells/Cell_", "");
+    std::string cheapest;
+    double lowest = 0;
+    for (const auto& cell : cells) {
+        if (!hands_.Tap(cell)) continue;
+        Pause(kSettle);
+        Screen picked = Look();
+        if (!picked.Touchable("InfoItem/Buy")) continue;
+        auto price = ReadAmount(picked.Text("InfoItem/Buy/Price/Amount"));
+        if (price && (cheapest.empty() || *price < lowest)) {
+            cheapest = cell;
+            lowest = *price;
+        }
+    }
+    if (cheapest.empty() || lowest > Spendable(Look(), "gold") || !hands_.Tap(cheapest)) return false;
+    Pause(kSettle);
+    return Buy("InfoItem/Buy", "gold", 1) > 0;
 }
 
 void Bot::MoveStage() {
@@ -493,7 +522,7 @@ void Bot::ScrollRows(const char* rowPrefix, bool down) {
     Pause(kSettle);
 }
 
-void Bot::PressCheapestRows(const char* rowPrefix) {
+void Bot::PressCheapestRows(const char* rowPrefix, bool wholePurse) {
     // The cheapest row first: the one whose price is lowest against the purse it is paid from. A press that
     // paid nothing (the purse it was guessed to take from was not the one) leaves that row for this visit.
     std::set<std::string> refused;
@@ -519,7 +548,7 @@ void Bot::PressCheapestRows(const char* rowPrefix) {
                 best = w.path;
                 break;
             }
-            if (*price > kTrainShare * purse) continue;
+            if (!wholePurse && *price > kTrainShare * purse) continue;
             if (best.empty() || *price / purse < bestShare) {
                 best = w.path;
                 bestShare = *price / purse;

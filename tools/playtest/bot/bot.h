@@ -37,8 +37,9 @@ private:
     bool RunDueErrand();
     void Missions();
     void Train(const char* tab, const char* pagePrefix, const char* rowPrefix);
-    /// Presses the price buttons of the rows in view, the cheapest first, a few presses in all.
-    void PressCheapestRows(const char* rowPrefix);
+    /// Presses the price buttons of the rows in view, the cheapest first, a few presses in all; training takes
+    /// only a share of a purse at a press, a mission's purchase may take all of it.
+    void PressCheapestRows(const char* rowPrefix, bool wholePurse = false);
     /// The rows in view whose price button shows whole, top first.
     static std::vector<std::string> RowsShown(const Screen& s, const char* rowPrefix);
     /// Scrolls a list of rows by about the rows in view: down the list, or back up.
@@ -47,6 +48,8 @@ private:
     /// After a mission's shortcut: does what the screen it led to offers.
     void DoWhereLed();
     void EquipBest(const Screen& s, const std::string& worn);
+    /// Buys the cheapest piece of the open bag page that is not owned yet; whether one was bought.
+    bool BuyNewPiece(const Screen& s);
     /// The hero's two rune slots: each wears the best rune of its shape.
     void WearRunes();
     bool MissionStuck() const;
