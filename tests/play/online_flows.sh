@@ -105,7 +105,8 @@ fi
 
 # A newer version: the title says so and goes no further.
 routes "9.0.0" ""
-if run version "$work/version" "$work/smith.json" "wait 4
+# (The reply may take a while on a loaded machine; the message then stays, so a long first wait costs nothing.)
+if run version "$work/version" "$work/smith.json" "wait 10
 expect A new version is out. Please update to play.
 $(shot version)
 tap 320,700
