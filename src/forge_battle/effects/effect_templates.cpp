@@ -72,18 +72,8 @@ Object* Root(std::string_view name, Object* parent, float scale) {
     return o;
 }
 
-Object* BuildDamage(Object* parent) {
-    Object* o = Object::Create("Damage", parent);
-    auto* label = o->AddComponent<engine::Label>();
-    label->size = kNumberBox;
-    label->depth = kNumberDepth;
-    label->overflow = engine::Overflow::ResizeFreely;
-    label->style = DamageFonts::Get().sideNormal;
-    auto* rise = o->AddComponent<engine::TweenPosition>();
-    rise->duration = kRiseSeconds;
-    rise->ease = engine::Ease::EaseOutCubic;
-    rise->ignoreTimeScale = false;
-    rise->SetEnabled(false);
+/// The pop in and the fade out that a battle word or number plays on game time; the effect starts them.
+engine::TweenScale* AddPopAndFade(Object* o) {
     auto* pop = o->AddComponent<engine::TweenScale>();
     pop->from = glm::vec3(kPopScale, kPopScale, 1);
     pop->to = glm::vec3(1);
@@ -98,6 +88,22 @@ Object* BuildDamage(Object* parent) {
     fade->duration = kFadeSeconds;
     fade->ignoreTimeScale = false;
     fade->SetEnabled(false);
+    return pop;
+}
+
+Object* BuildDamage(Object* parent) {
+    Object* o = Object::Create("Damage", parent);
+    auto* label = o->AddComponent<engine::Label>();
+    label->size = kNumberBox;
+    label->depth = kNumberDepth;
+    label->overflow = engine::Overflow::ResizeFreely;
+    label->style = DamageFonts::Get().sideNormal;
+    auto* rise = o->AddComponent<engine::TweenPosition>();
+    rise->duration = kRiseSeconds;
+    rise->ease = engine::Ease::EaseOutCubic;
+    rise->ignoreTimeScale = false;
+    rise->SetEnabled(false);
+    engine::TweenScale* pop = AddPopAndFade(o);
     auto* damage = o->AddComponent<Damage>();
     damage->label = label->GetRef<engine::Label>();
     damage->tweenPosition = rise->GetRef<engine::TweenPosition>();
@@ -112,19 +118,7 @@ Object* BuildImageFont(Object* parent) {
     sprite->depth = kMarkDepth;
     sprite->SetSprite("critical_font");
     sprite->MakePixelPerfect();
-    auto* pop = o->AddComponent<engine::TweenScale>();
-    pop->from = glm::vec3(kPopScale, kPopScale, 1);
-    pop->duration = kPopSeconds;
-    pop->ease = engine::Ease::EaseOutBack;
-    pop->ignoreTimeScale = false;
-    pop->SetEnabled(false);
-    auto* fade = o->AddComponent<engine::TweenAlpha>();
-    fade->from = 1;
-    fade->to = 0;
-    fade->delay = kFadeDelay;
-    fade->duration = kFadeSeconds;
-    fade->ignoreTimeScale = false;
-    fade->SetEnabled(false);
+    AddPopAndFade(o);
     auto* effect = o->AddComponent<Effect>();
     effect->playTween = true;
     effect->lifetime = kFadeDelay + kFadeSeconds;
